@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wyrm
+{
+
+// The program's options. Unknown options and bad values are refused with a message.
+struct CommandLine
+{
+    bool m_Headless = false;
+    bool m_ValidateData = false;
+    bool m_ShowHelp = false;
+    bool m_DeveloperMode = false;
+    std::optional<double> m_Seconds;
+    std::optional<std::int64_t> m_Frames;
+    std::filesystem::path m_DataFolder;
+    std::filesystem::path m_AssetsFolder;
+    std::uint64_t m_Seed = 1;
+    double m_ClockOffsetSeconds = 0.0;
+
+    // Nothing (and the message in `error`) when the arguments do not make sense.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments,
+                                            std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace wyrm

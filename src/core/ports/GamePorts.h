@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/ports/AnalyticsPort.h"
+#include "core/ports/BackendPort.h"
+#include "core/ports/BoardPort.h"
+#include "core/ports/CloudSavePort.h"
+#include "core/ports/IdleModePort.h"
+#include "core/ports/NotificationPort.h"
+
+namespace wyrm
+{
+
+// The one seam through which the core and the player state reach the subsystems built on top
+// of them (board, idle mode, backend, cloud save, reminders, analytics). Each subsystem
+// registers its implementation when it comes up and withdraws it when it goes; until then a
+// do-nothing default answers, so the core never depends on the subsystems above it.
+class GamePorts
+{
+public:
+    static BoardPort& Board() { return *s_Board; }
+    static IdleModePort& IdleMode() { return *s_IdleMode; }
+    static BackendPort& Backend() { return *s_Backend; }
+    static CloudSavePort& CloudSave() { return *s_CloudSave; }
+    static NotificationPort& Notifications() { return *s_Notifications; }
+    static AnalyticsPort& Analytics() { return *s_Analytics; }
+
+    // Registers an implementation; nullptr restores the default.
+    static void Use(BoardPort* port);
+    static void Use(IdleModePort* port);
+    static void Use(BackendPort* port);
+    static void Use(CloudSavePort* port);
+    static void Use(NotificationPort* port);
+    static void Use(AnalyticsPort* port);
+
+    static void ResetStatics();
+
+private:
+    static BoardPort s_DefaultBoard;
+    static IdleModePort s_DefaultIdleMode;
+    static BackendPort s_DefaultBackend;
+    static CloudSavePort s_DefaultCloudSave;
+    static NotificationPort s_DefaultNotifications;
+    static AnalyticsPort s_DefaultAnalytics;
+
+    static inline BoardPort* s_Board = &s_DefaultBoard;
+    static inline IdleModePort* s_IdleMode = &s_DefaultIdleMode;
+    static inline BackendPort* s_Backend = &s_DefaultBackend;
+    static inline CloudSavePort* s_CloudSave = &s_DefaultCloudSave;
+    static inline NotificationPort* s_Notifications = &s_DefaultNotifications;
+    static inline AnalyticsPort* s_Analytics = &s_DefaultAnalytics;
+};
+
+}  // namespace wyrm

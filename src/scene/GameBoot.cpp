@@ -1,0 +1,69 @@
+#include "scene/GameBoot.h"
+
+#include "core/CEventManager.h"
+#include "core/CGameManager.h"
+#include "core/GameInstance.h"
+#include "core/ports/GamePorts.h"
+#include "data/BigNumberValue.h"
+#include "data/CGameData.h"
+#include "data/CPlayerData.h"
+#include "data/CSaveLoad.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/FileStore.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/RandomStream.h"
+#include "platform/SingletonRegistry.h"
+#include "platform/Time.h"
+#include "scene/StartSceneBuilder.h"
+#include "services/GameServiceManager.h"
+
+namespace wyrm
+{
+
+bool GameBoot::Prepare(const BootOptions& options, SceneConfig& config,
+                       std::vector<std::string>& errors)
+{
+    ResetAllStatics();
+    Log::SetEchoToStderr(options.m_LogToStderr);
+    if (!FileStore::UseDataFolder(options.m_DataFolder))
+    {
+        errors.push_back("the data folder cannot be used");
+        return false;
+    }
+    Log::SetFile(FileStore::DataFolder() / kLogFileName);
+    Application::SetVersion(WYRM_VERSION);
+    Prefs::Load();
+    Random::Seed(options.m_Seed);
+    Clock::SetOffsetSeconds(options.m_ClockOffsetSeconds);
+    config = SceneConfig::Load(options.m_AssetsFolder, options.m_DeveloperMode, errors);
+    return errors.empty();
+}
+
+void GameBoot::RegisterScenes(Engine& engine, const SceneConfig& config)
+{
+    engine.RegisterScene(StartSceneBuilder::kSceneName,
+                         [config](Scene& scene) { StartSceneBuilder::Build(scene, config); });
+}
+
+void GameBoot::ResetAllStatics()
+{
+    Time::ResetStatics();
+    Application::ResetStatics();
+    Prefs::ResetStatics();
+    Random::ResetStatics();
+    SingletonRegistry::ResetAll();
+    GamePorts::ResetStatics();
+    GameInstance::ResetStatics();
+    CEventManager::ResetStatics();
+    CGameManager::ResetStatics();
+    CPlayerData::ResetStatics();
+    GameServiceManager::ResetStatics();
+    CGameData::ResetStatics();
+    CSaveLoad::ResetStatics();
+    BigNumberValue::ResetStatics();
+}
+
+}  // namespace wyrm
