@@ -27,7 +27,8 @@ const char* CommandLine::Usage()
            "  --seconds S             headless: stop after S seconds of game time\n"
            "  --frames N              headless: stop after N frames\n"
            "  --data-dir DIR          keep saves, preferences and the log in DIR\n"
-           "  --assets DIR            read the game data from DIR (default: found beside the program)\n"
+           "  --assets DIR            read the game data from DIR (default: found beside the "
+           "program)\n"
            "  --seed N                seed of every random stream (default 1)\n"
            "  --clock-offset SECONDS  shift the UTC clock (test away time)\n"
            "  --dev                   developer mode: developer actions on, tutorial skipped\n"
@@ -44,7 +45,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& option = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
         const std::string value = hasValue ? arguments[i + 1] : std::string();
-        auto needValue = [&](auto parse) {
+        auto needValue = [&](auto parse)
+        {
             if (!hasValue || !parse(value))
             {
                 error = option + " needs a valid value";
@@ -73,13 +75,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (option == "--seconds")
         {
             double seconds = 0;
-            ok = needValue([&](const std::string& v) { return ParseSeconds(v, seconds) && seconds >= 0; });
+            ok = needValue([&](const std::string& v)
+                           { return ParseSeconds(v, seconds) && seconds >= 0; });
             line.m_Seconds = seconds;
         }
         else if (option == "--frames")
         {
             std::int64_t frames = 0;
-            ok = needValue([&](const std::string& v) { return ParseNumber(v, frames) && frames >= 0; });
+            ok = needValue([&](const std::string& v)
+                           { return ParseNumber(v, frames) && frames >= 0; });
             line.m_Frames = frames;
         }
         else if (option == "--seed")
@@ -88,15 +92,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         }
         else if (option == "--clock-offset")
         {
-            ok = needValue([&](const std::string& v) { return ParseSeconds(v, line.m_ClockOffsetSeconds); });
+            ok = needValue([&](const std::string& v)
+                           { return ParseSeconds(v, line.m_ClockOffsetSeconds); });
         }
         else if (option == "--data-dir" || option == "--assets")
         {
-            std::filesystem::path& target = option == "--data-dir" ? line.m_DataFolder : line.m_AssetsFolder;
-            ok = needValue([&](const std::string& v) {
-                target = v;
-                return !v.empty();
-            });
+            std::filesystem::path& target =
+                option == "--data-dir" ? line.m_DataFolder : line.m_AssetsFolder;
+            ok = needValue(
+                [&](const std::string& v)
+                {
+                    target = v;
+                    return !v.empty();
+                });
         }
         else
         {

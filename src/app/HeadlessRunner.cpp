@@ -14,7 +14,10 @@ namespace
 {
 std::atomic<bool> g_Interrupted{false};
 
-void OnInterrupt(int) { g_Interrupted = true; }
+void OnInterrupt(int)
+{
+    g_Interrupted = true;
+}
 }  // namespace
 
 std::int64_t HeadlessRunner::Run(Engine& engine, std::optional<std::int64_t> frameLimit,

@@ -39,7 +39,8 @@ std::optional<std::int64_t> FrameLimit(const CommandLine& line)
     }
     if (line.m_Seconds)
     {
-        return static_cast<std::int64_t>(std::llround(*line.m_Seconds / HeadlessRunner::kFrameSeconds));
+        return static_cast<std::int64_t>(
+            std::llround(*line.m_Seconds / HeadlessRunner::kFrameSeconds));
     }
     return std::nullopt;
 }

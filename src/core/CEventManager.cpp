@@ -7,7 +7,7 @@ namespace wyrm
 
 CEventManager* CEventManager::EntryPoint()
 {
-    if (!Application::IsPlaying() || IsQuitting())
+    if (!Application::IsRunning() || IsQuitting())
     {
         return nullptr;
     }
@@ -113,6 +113,9 @@ void CEventManager::RemoveAll()
     m_listenerLookup.clear();
 }
 
-void CEventManager::ResetStatics() { CSingleton<CEventManager>::ResetStatics(); }
+void CEventManager::ResetStatics()
+{
+    CSingleton<CEventManager>::ResetStatics();
+}
 
 }  // namespace wyrm

@@ -45,10 +45,8 @@ public:
     {
         if (CEventManager* bus = EntryPoint())
         {
-            bus->AddListenerPrivate(KeyOf(target, handler),
-                                    [target, handler](const CEvent& evt) {
-                                        (target->*handler)(static_cast<const T&>(evt));
-                                    });
+            bus->AddListenerPrivate(KeyOf(target, handler), [target, handler](const CEvent& evt)
+                                    { (target->*handler)(static_cast<const T&>(evt)); });
         }
     }
 

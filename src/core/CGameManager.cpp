@@ -95,7 +95,7 @@ void CGameManager::Start()
 
 void CGameManager::OnEnable()
 {
-    if (!m_IsStoredInstance || !Application::IsPlaying())
+    if (!m_IsStoredInstance)
     {
         return;
     }
@@ -105,7 +105,7 @@ void CGameManager::OnEnable()
 
 void CGameManager::OnDisable()
 {
-    if (!m_IsStoredInstance || !Application::IsPlaying())
+    if (!m_IsStoredInstance)
     {
         return;
     }
@@ -419,7 +419,10 @@ void CGameManager::ExitCloseGameScreen()
     m_Instance->m_IsOpenCloseGameScreen = false;
 }
 
-bool CGameManager::CanChangeScene() { return m_TotalGameSceneTime > kStartupGraceSeconds; }
+bool CGameManager::CanChangeScene()
+{
+    return m_TotalGameSceneTime > kStartupGraceSeconds;
+}
 
 double CGameManager::DateTimeToUnixTimestamp(const DateTime& dateTime)
 {

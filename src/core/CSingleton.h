@@ -79,18 +79,20 @@ private:
         return &holder.AddComponent<T>();
     }
 
-    static void EnsureRegistered()
+    // Naming the flag below makes the program register this class when it starts, not on the
+    // first Instance(): a manager first asked for after the quit must be refused too.
+    static void EnsureRegistered() { (void)registered; }
+
+    static bool Register()
     {
-        static const bool registered = [] {
-            SingletonRegistry::Register([] { isQuitting = true; }, [] { ResetStatics(); });
-            return true;
-        }();
-        (void)registered;
+        SingletonRegistry::Register([] { isQuitting = true; }, [] { ResetStatics(); });
+        return true;
     }
 
     static inline T* instance = nullptr;
     static inline std::mutex padlock;
     static inline bool isQuitting = false;
+    static inline const bool registered = Register();
 };
 
 }  // namespace wyrm

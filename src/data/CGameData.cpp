@@ -67,7 +67,10 @@ CGameData& CGameData::instance()
     return record;
 }
 
-void CGameData::ResetStatics() { instance() = CGameData{}; }
+void CGameData::ResetStatics()
+{
+    instance() = CGameData{};
+}
 
 bool CGameData::AcceptsReference(bool targetPresent, bool sourcePresent)
 {
@@ -143,9 +146,8 @@ void CGameData::SaveGameData(bool isBackup)
 
 bool CGameData::IsComplete() const
 {
-    return m_MonsterSaveData && m_MonsterUnlockedList && m_UpgradeList &&
-           m_MonsterSkillSaveData && m_SelectedBattleDragonGroupAndSlotIndex &&
-           m_UnlockedDragonElement && m_SpawnIndex;
+    return m_MonsterSaveData && m_MonsterUnlockedList && m_UpgradeList && m_MonsterSkillSaveData &&
+           m_SelectedBattleDragonGroupAndSlotIndex && m_UnlockedDragonElement && m_SpawnIndex;
 }
 
 void CGameData::PropagateLists() const

@@ -1,5 +1,8 @@
 #include "data/CSaveLoad.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "data/SaveRecordCodec.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
@@ -9,25 +12,65 @@ namespace wyrm
 
 std::string CSaveLoad::MainFilePath()
 {
-    return FileStore::PersistentDataPath() + std::string(m_FileName);
+    return FileStore::PersistentDataPath() + m_FileName;
 }
 
 std::string CSaveLoad::BackupFilePath()
 {
-    return FileStore::PersistentDataPath() + std::string(m_BackupFileName);
+    return FileStore::PersistentDataPath() + m_BackupFileName;
 }
 
-bool CSaveLoad::Save() { return Write(MainFilePath()); }
+std::string CSaveLoad::DamagedFilePath()
+{
+    return MainFilePath() + ".damaged";
+}
 
-bool CSaveLoad::SaveBackup() { return Write(BackupFilePath()); }
+bool CSaveLoad::Save()
+{
+    return Write(MainFilePath());
+}
 
-bool CSaveLoad::Load() { return Read(MainFilePath(), m_SavedGame); }
+bool CSaveLoad::SaveBackup()
+{
+    return Write(BackupFilePath());
+}
 
-bool CSaveLoad::LoadBackup() { return Read(BackupFilePath(), m_SavedGameBackup); }
+bool CSaveLoad::Load()
+{
+    return Read(MainFilePath(), m_SavedGame);
+}
 
-void CSaveLoad::Delete() { Remove(MainFilePath()); }
+bool CSaveLoad::LoadBackup()
+{
+    return Read(BackupFilePath(), m_SavedGameBackup);
+}
 
-void CSaveLoad::DeleteBackup() { Remove(BackupFilePath()); }
+void CSaveLoad::Delete()
+{
+    Remove(MainFilePath());
+}
+
+void CSaveLoad::DeleteBackup()
+{
+    Remove(BackupFilePath());
+}
+
+void CSaveLoad::KeepDamagedMainFile()
+{
+    const std::string path = MainFilePath();
+    if (!FileStore::Exists(path))
+    {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::rename(path, DamagedFilePath(), error);
+    if (error)
+    {
+        Log::Warning("Cannot keep the unreadable save file " + path + ": " + error.message());
+        return;
+    }
+    Log::Warning("Kept the unreadable save file as " + DamagedFilePath());
+}
 
 bool CSaveLoad::Write(const std::string& path)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "data/CGameData.h"
 
@@ -15,8 +14,8 @@ namespace wyrm
 class CSaveLoad
 {
 public:
-    static constexpr std::string_view m_FileName = "/savedGames_Debug01.gd";
-    static constexpr std::string_view m_BackupFileName = "/savedGames_RobotBackupFileQORVEL.gd";
+    static constexpr const char* m_FileName = "/savedGames_Debug01.gd";
+    static constexpr const char* m_BackupFileName = "/savedGames_RobotBackupFileQORVEL.gd";
 
     // The record last written to or read from the main file.
     static inline CGameData m_SavedGame;
@@ -38,6 +37,12 @@ public:
     // Removes the file if there is one and logs "Deleted"; no file, no line.
     static void Delete();
     static void DeleteBackup();
+
+    // Before a new game replaces a main file that did not load, the file is moved aside to
+    // MainFilePath() + ".damaged" (replacing an older one), so the progress in it is not lost.
+    // Nothing happens when there is no main file.
+    static void KeepDamagedMainFile();
+    static std::string DamagedFilePath();
 
     static void ResetStatics();
 

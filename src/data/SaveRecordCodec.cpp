@@ -1,10 +1,10 @@
 #include "data/SaveRecordCodec.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "data/BigNumberValue.h"
@@ -20,7 +20,6 @@ namespace wyrm
 namespace
 {
 
-using Out = nlohmann::ordered_json;
 using In = nlohmann::json;
 
 constexpr const char* kFormatKey = "format";
@@ -43,16 +42,101 @@ constexpr int kMaxLevel = BoardLimits::kMaxLevel;
 constexpr int kLastItem = static_cast<int>(kLastItemType);
 constexpr int kLastCrate = static_cast<int>(ECrateType::Legendary);
 
-bool InRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
+bool InRange(int value, int lo, int hi)
+{
+    return value >= lo && value <= hi;
+}
 
 // ---------------------------------------------------------------------------------------------
-// Writing
+// Writing. The text is built directly rather than through a JSON tree: a full board is about a
+// thousand small values, and a tree would cost an allocation for each of them on every save.
 
-double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
+// Appends compact JSON; commas are placed by the writer, so callers only say what comes next.
+class JsonText
+{
+public:
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
+
+    void Key(const char* key)
+    {
+        Separate();
+        m_Text += '"';
+        m_Text += key;
+        m_Text += "\":";
+        m_AfterKey = true;
+    }
+
+    void Int(int value) { Number(value); }
+    // Shortest text that reads back to the same value; non-finite values are written as 0.
+    void Float(float value) { Number(std::isfinite(value) ? value : 0.0f); }
+    void Double(double value) { Number(std::isfinite(value) ? value : 0.0); }
+
+    void Bool(bool value)
+    {
+        Separate();
+        m_Text += value ? "true" : "false";
+    }
+
+    void Null()
+    {
+        Separate();
+        m_Text += "null";
+    }
+
+    // Escaped by the JSON library; bytes that are not UTF-8 become replacement characters
+    // instead of failing the whole save.
+    void Text(const std::string& text)
+    {
+        Separate();
+        m_Text += In(text).dump(-1, ' ', false, In::error_handler_t::replace);
+    }
+
+    std::string Take() { return std::move(m_Text); }
+
+private:
+    void Separate()
+    {
+        if (!m_First && !m_AfterKey)
+        {
+            m_Text += ',';
+        }
+        m_First = false;
+        m_AfterKey = false;
+    }
+
+    void Open(char bracket)
+    {
+        Separate();
+        m_Text += bracket;
+        m_First = true;
+    }
+
+    void Close(char bracket)
+    {
+        m_Text += bracket;
+        m_First = false;
+    }
+
+    template <class T>
+    void Number(T value)
+    {
+        Separate();
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        m_Text.append(buffer, result.ptr);
+    }
+
+    std::string m_Text;
+    bool m_First = true;
+    bool m_AfterKey = false;
+};
 
 // The leading entries that fit the reader's cap; cutting is logged because it loses progress.
 template <class List, class Write>
-Out WriteList(const List& list, std::size_t cap, const char* field, Write write)
+void WriteList(JsonText& out, const List& list, std::size_t cap, const char* field, Write write)
 {
     if (list.size() > cap)
     {
@@ -60,37 +144,51 @@ Out WriteList(const List& list, std::size_t cap, const char* field, Write write)
                      std::to_string(list.size()) + " entries; only the first " +
                      std::to_string(cap) + " are saved");
     }
-    Out array = Out::array();
+    out.BeginArray();
     const std::size_t count = std::min(list.size(), cap);
     for (std::size_t i = 0; i < count; ++i)
     {
-        array.push_back(write(list[i]));
+        write(out, list[i]);
     }
-    return array;
+    out.EndArray();
 }
 
 template <class List, class Write>
-Out WriteOptionalList(const std::optional<List>& list, std::size_t cap, const char* field,
-                      Write write)
+void WriteOptionalList(JsonText& out, const std::optional<List>& list, std::size_t cap,
+                       const char* field, Write write)
 {
-    return list.has_value() ? WriteList(*list, cap, field, write) : Out(nullptr);
+    if (list.has_value())
+    {
+        WriteList(out, *list, cap, field, write);
+    }
+    else
+    {
+        out.Null();
+    }
 }
 
-Out WriteInts(const std::vector<int>& list, std::size_t cap, const char* field)
+void WriteIntEntry(JsonText& out, int value)
 {
-    return WriteList(list, cap, field, [](int value) { return Out(value); });
+    out.Int(value);
+}
+
+void WriteInts(JsonText& out, const std::vector<int>& list, std::size_t cap, const char* field)
+{
+    WriteList(out, list, cap, field, WriteIntEntry);
 }
 
 // A text cut to the reader's cap without splitting a UTF-8 sequence.
-Out WriteText(const std::optional<std::string>& text, const char* field)
+void WriteText(JsonText& out, const std::optional<std::string>& text, const char* field)
 {
     if (!text.has_value())
     {
-        return Out(nullptr);
+        out.Null();
+        return;
     }
     if (text->size() <= SaveRecordCodec::kMaxTextBytes)
     {
-        return Out(*text);
+        out.Text(*text);
+        return;
     }
     Log::Warning(std::string("Save record text ") + field + " is too long; it is cut");
     std::size_t end = SaveRecordCodec::kMaxTextBytes;
@@ -98,131 +196,195 @@ Out WriteText(const std::optional<std::string>& text, const char* field)
     {
         --end;
     }
-    return Out(text->substr(0, end));
+    out.Text(text->substr(0, end));
 }
 
-Out WriteDate(const DateTime& date)
+void WriteDate(JsonText& out, const DateTime& date)
 {
     const std::int64_t ms = std::clamp(date.UnixMilliseconds(), DateTime::kZeroUnixMilliseconds,
                                        DateTime::kMaxUnixMilliseconds);
-    return Out(DateTime::FromUnixMilliseconds(ms).ToIso8601());
+    out.Text(DateTime::FromUnixMilliseconds(ms).ToIso8601());
 }
 
-Out WriteKindLevels(const MonsterSaveData& line, std::size_t cap, const char* field)
+void WriteKindLevels(JsonText& out, const MonsterSaveData& line, std::size_t cap, const char* field)
 {
-    Out object = Out::object();
-    object[kIndexListKey] = WriteInts(line.m_MonsterIndexList, cap, field);
-    object[kLevelListKey] = WriteInts(line.m_MonsterLevelList, cap, field);
-    return object;
+    out.BeginObject();
+    out.Key(kIndexListKey);
+    WriteInts(out, line.m_MonsterIndexList, cap, field);
+    out.Key(kLevelListKey);
+    WriteInts(out, line.m_MonsterLevelList, cap, field);
+    out.EndObject();
 }
 
-Out WriteUpgradeGroup(const SubgroupDataList& group)
+void WriteBoardArea(JsonText& out, const MonsterSaveData& area)
 {
-    Out object = Out::object();
-    object[kElementListKey] =
-        WriteList(group.m_AllElementUpgradeList, SaveRecordCodec::kMaxUpgradeElements,
-                  "m_UpgradeList", [](const UpgradeDataList& element) {
-                      Out levels = Out::object();
-                      levels[kUpgradeLevelsKey] = WriteInts(
-                          element.m_UpgradeList, SaveRecordCodec::kMaxUpgradeKinds,
-                          "m_UpgradeList");
-                      return levels;
-                  });
-    return object;
+    WriteKindLevels(out, area, SaveRecordCodec::kMaxSlotsPerArea, "m_MonsterSaveData");
 }
 
-Out WriteSkillArea(const MonsterSkillSaveData& area)
+void WriteKindLine(JsonText& out, const MonsterSaveData& line)
 {
-    Out object = Out::object();
-    object[kSlotListKey] = WriteList(
-        area.m_MonsterList, SaveRecordCodec::kMaxSlotsPerArea, "m_MonsterSkillSaveData",
-        [](const MonsterSkillList& slot) {
-            Out skills = Out::object();
-            skills[kSkillKey] =
-                WriteList(slot.m_Skill, SaveRecordCodec::kMaxSkillsPerSlot,
-                          "m_MonsterSkillSaveData",
-                          [](ESkill skill) { return Out(static_cast<int>(skill)); });
-            return skills;
-        });
-    return object;
+    WriteKindLevels(out, line, SaveRecordCodec::kMaxKindLineEntries, "m_MonsterUnlockedList");
 }
 
-Out WriteTeamMember(const SubGroupAndSlotIndex& member)
+void WriteUpgradeLevels(JsonText& out, const UpgradeDataList& element)
 {
-    Out object = Out::object();
-    object[kAreaKey] = member.subGroupIndex;
-    object[kSlotKey] = member.slotIndex;
-    return object;
+    out.BeginObject();
+    out.Key(kUpgradeLevelsKey);
+    WriteInts(out, element.m_UpgradeList, SaveRecordCodec::kMaxUpgradeKinds, "m_UpgradeList");
+    out.EndObject();
 }
 
-Out WriteRecord(const CGameData& r)
+void WriteUpgradeGroup(JsonText& out, const SubgroupDataList& group)
+{
+    out.BeginObject();
+    out.Key(kElementListKey);
+    WriteList(out, group.m_AllElementUpgradeList, SaveRecordCodec::kMaxUpgradeElements,
+              "m_UpgradeList", WriteUpgradeLevels);
+    out.EndObject();
+}
+
+void WriteSkill(JsonText& out, ESkill skill)
+{
+    out.Int(static_cast<int>(skill));
+}
+
+void WriteSkillSlot(JsonText& out, const MonsterSkillList& slot)
+{
+    out.BeginObject();
+    out.Key(kSkillKey);
+    WriteList(out, slot.m_Skill, SaveRecordCodec::kMaxSkillsPerSlot, "m_MonsterSkillSaveData",
+              WriteSkill);
+    out.EndObject();
+}
+
+void WriteSkillArea(JsonText& out, const MonsterSkillSaveData& area)
+{
+    out.BeginObject();
+    out.Key(kSlotListKey);
+    WriteList(out, area.m_MonsterList, SaveRecordCodec::kMaxSlotsPerArea, "m_MonsterSkillSaveData",
+              WriteSkillSlot);
+    out.EndObject();
+}
+
+void WriteTeamMember(JsonText& out, const SubGroupAndSlotIndex& member)
+{
+    out.BeginObject();
+    out.Key(kAreaKey);
+    out.Int(member.subGroupIndex);
+    out.Key(kSlotKey);
+    out.Int(member.slotIndex);
+    out.EndObject();
+}
+
+void WriteFlag(JsonText& out, bool flag)
+{
+    out.Bool(flag);
+}
+
+void WriteLists(JsonText& out, const CGameData& r)
 {
     using C = SaveRecordCodec;
-    Out o = Out::object();
-    o[kFormatKey] = C::kFormatName;
-    o[kVersionKey] = C::kVersion;
-    o["m_CurrentCoinNotation"] = static_cast<std::int32_t>(r.m_CurrentCoinNotation);
-    o["m_CurrentCoinValue"] = FiniteOrZero(r.m_CurrentCoinValue);
-    o["m_MonsterSaveData"] = WriteOptionalList(
-        r.m_MonsterSaveData, C::kMaxAreas, "m_MonsterSaveData", [](const MonsterSaveData& area) {
-            return WriteKindLevels(area, C::kMaxSlotsPerArea, "m_MonsterSaveData");
-        });
-    o["m_MonsterUnlockedList"] =
-        WriteOptionalList(r.m_MonsterUnlockedList, C::kMaxKindLines, "m_MonsterUnlockedList",
-                          [](const MonsterSaveData& line) {
-                              return WriteKindLevels(line, C::kMaxKindLineEntries,
-                                                     "m_MonsterUnlockedList");
-                          });
-    o["m_UpgradeList"] =
-        WriteOptionalList(r.m_UpgradeList, C::kMaxUpgradeGroups, "m_UpgradeList", WriteUpgradeGroup);
-    o["m_MonsterSkillSaveData"] = WriteOptionalList(r.m_MonsterSkillSaveData, C::kMaxAreas,
-                                                    "m_MonsterSkillSaveData", WriteSkillArea);
-    o["m_SelectedBattleDragonGroupAndSlotIndex"] =
-        WriteOptionalList(r.m_SelectedBattleDragonGroupAndSlotIndex, C::kMaxTeam,
-                          "m_SelectedBattleDragonGroupAndSlotIndex", WriteTeamMember);
-    o["m_UnlockedDragonElement"] =
-        WriteOptionalList(r.m_UnlockedDragonElement, C::kMaxElements, "m_UnlockedDragonElement",
-                          [](bool unlocked) { return Out(unlocked); });
-    o["m_SpawnIndex"] = WriteOptionalList(r.m_SpawnIndex, C::kMaxSpawnEntries, "m_SpawnIndex",
-                                          [](int kind) { return Out(kind); });
-    o["m_UnlockedSubgroupIndex"] = r.m_UnlockedSubgroupIndex;
-    o["m_CurrentSubGroupIndex"] = r.m_CurrentSubGroupIndex;
-    o["m_Gem"] = r.m_Gem;
-    o["m_LastLoginDate"] = WriteDate(r.m_LastLoginDate);
-    o["m_PlayerName"] = WriteText(r.m_PlayerName, "m_PlayerName");
-    o["m_PlayerRank"] = r.m_PlayerRank;
-    o["m_WinAmount"] = r.m_WinAmount;
-    o["m_TutorialIndex"] = r.m_TutorialIndex;
-    o["m_HasFinishedTutorial"] = r.m_HasFinishedTutorial;
-    o["m_HasRatedGame"] = r.m_HasRatedGame;
-    o["m_MusicVolumeDecrease"] = FiniteOrZero(r.m_MusicVolumeDecrease);
-    o["m_SoundVolumeDecrease"] = FiniteOrZero(r.m_SoundVolumeDecrease);
-    o["m_CrateTimePassed"] = FiniteOrZero(r.m_CrateTimePassed);
-    o["m_BattleEnergyTimePassed"] = FiniteOrZero(r.m_BattleEnergyTimePassed);
-    o["m_FreeCrateTimePassed"] = FiniteOrZero(r.m_FreeCrateTimePassed);
-    o["m_ShowIntAdTimePassed"] = FiniteOrZero(r.m_ShowIntAdTimePassed);
-    o["m_HasActivatedCrateTimer"] = r.m_HasActivatedCrateTimer;
-    o["m_ActivatedCrateIndex"] = r.m_ActivatedCrateIndex;
-    o["m_CrateWatchAdAmount"] = r.m_CrateWatchAdAmount;
-    o["m_CrateIndexList"] = WriteOptionalList(r.m_CrateIndexList, C::kMaxCrates, "m_CrateIndexList",
-                                              [](int crate) { return Out(crate); });
-    o["m_TotalWatchAdCount"] = r.m_TotalWatchAdCount;
-    o["m_EnablePushNotification"] = r.m_EnablePushNotification;
-    o["m_PushNotificationOfflineGold"] =
-        WriteText(r.m_PushNotificationOfflineGold, "m_PushNotificationOfflineGold");
-    o["m_PushNotificationFreeCrateID"] =
-        WriteText(r.m_PushNotificationFreeCrateID, "m_PushNotificationFreeCrateID");
-    o["m_EnableAutoFight"] = r.m_EnableAutoFight;
-    o["m_ClaimedNewsletterGemReward"] = r.m_ClaimedNewsletterGemReward;
-    o["m_SubscribedEmail"] = r.m_SubscribedEmail;
-    o["m_HighestMergeLevelReached"] = r.m_HighestMergeLevelReached;
-    o["m_ItemLevelList"] = WriteInts(r.m_ItemLevelList, C::kMaxItemEntries, "m_ItemLevelList");
-    o["m_ItemCountList"] = WriteInts(r.m_ItemCountList, C::kMaxItemEntries, "m_ItemCountList");
-    o["m_EquippedItemIndex"] =
-        WriteInts(r.m_EquippedItemIndex, C::kMaxItemEntries, "m_EquippedItemIndex");
-    o["m_PermaEarningLevel"] = r.m_PermaEarningLevel;
-    o["m_PermaOfflineMaxHour"] = r.m_PermaOfflineMaxHour;
-    return o;
+    out.Key("m_MonsterSaveData");
+    WriteOptionalList(out, r.m_MonsterSaveData, C::kMaxAreas, "m_MonsterSaveData", WriteBoardArea);
+    out.Key("m_MonsterUnlockedList");
+    WriteOptionalList(out, r.m_MonsterUnlockedList, C::kMaxKindLines, "m_MonsterUnlockedList",
+                      WriteKindLine);
+    out.Key("m_UpgradeList");
+    WriteOptionalList(out, r.m_UpgradeList, C::kMaxUpgradeGroups, "m_UpgradeList",
+                      WriteUpgradeGroup);
+    out.Key("m_MonsterSkillSaveData");
+    WriteOptionalList(out, r.m_MonsterSkillSaveData, C::kMaxAreas, "m_MonsterSkillSaveData",
+                      WriteSkillArea);
+    out.Key("m_SelectedBattleDragonGroupAndSlotIndex");
+    WriteOptionalList(out, r.m_SelectedBattleDragonGroupAndSlotIndex, C::kMaxTeam,
+                      "m_SelectedBattleDragonGroupAndSlotIndex", WriteTeamMember);
+    out.Key("m_UnlockedDragonElement");
+    WriteOptionalList(out, r.m_UnlockedDragonElement, C::kMaxElements, "m_UnlockedDragonElement",
+                      WriteFlag);
+    out.Key("m_SpawnIndex");
+    WriteOptionalList(out, r.m_SpawnIndex, C::kMaxSpawnEntries, "m_SpawnIndex", WriteIntEntry);
+}
+
+void WriteRecord(JsonText& out, const CGameData& r)
+{
+    using C = SaveRecordCodec;
+    out.BeginObject();
+    out.Key(kFormatKey);
+    out.Text(std::string(C::kFormatName));
+    out.Key(kVersionKey);
+    out.Int(C::kVersion);
+    out.Key("m_CurrentCoinNotation");
+    out.Int(static_cast<std::int32_t>(r.m_CurrentCoinNotation));
+    out.Key("m_CurrentCoinValue");
+    out.Float(r.m_CurrentCoinValue);
+    WriteLists(out, r);
+    out.Key("m_UnlockedSubgroupIndex");
+    out.Int(r.m_UnlockedSubgroupIndex);
+    out.Key("m_CurrentSubGroupIndex");
+    out.Int(r.m_CurrentSubGroupIndex);
+    out.Key("m_Gem");
+    out.Int(r.m_Gem);
+    out.Key("m_LastLoginDate");
+    WriteDate(out, r.m_LastLoginDate);
+    out.Key("m_PlayerName");
+    WriteText(out, r.m_PlayerName, "m_PlayerName");
+    out.Key("m_PlayerRank");
+    out.Int(r.m_PlayerRank);
+    out.Key("m_WinAmount");
+    out.Int(r.m_WinAmount);
+    out.Key("m_TutorialIndex");
+    out.Int(r.m_TutorialIndex);
+    out.Key("m_HasFinishedTutorial");
+    out.Bool(r.m_HasFinishedTutorial);
+    out.Key("m_HasRatedGame");
+    out.Bool(r.m_HasRatedGame);
+    out.Key("m_MusicVolumeDecrease");
+    out.Float(r.m_MusicVolumeDecrease);
+    out.Key("m_SoundVolumeDecrease");
+    out.Float(r.m_SoundVolumeDecrease);
+    out.Key("m_CrateTimePassed");
+    out.Double(r.m_CrateTimePassed);
+    out.Key("m_BattleEnergyTimePassed");
+    out.Double(r.m_BattleEnergyTimePassed);
+    out.Key("m_FreeCrateTimePassed");
+    out.Double(r.m_FreeCrateTimePassed);
+    out.Key("m_ShowIntAdTimePassed");
+    out.Double(r.m_ShowIntAdTimePassed);
+    out.Key("m_HasActivatedCrateTimer");
+    out.Bool(r.m_HasActivatedCrateTimer);
+    out.Key("m_ActivatedCrateIndex");
+    out.Int(r.m_ActivatedCrateIndex);
+    out.Key("m_CrateWatchAdAmount");
+    out.Int(r.m_CrateWatchAdAmount);
+    out.Key("m_CrateIndexList");
+    WriteOptionalList(out, r.m_CrateIndexList, C::kMaxCrates, "m_CrateIndexList", WriteIntEntry);
+    out.Key("m_TotalWatchAdCount");
+    out.Int(r.m_TotalWatchAdCount);
+    out.Key("m_EnablePushNotification");
+    out.Bool(r.m_EnablePushNotification);
+    out.Key("m_PushNotificationOfflineGold");
+    WriteText(out, r.m_PushNotificationOfflineGold, "m_PushNotificationOfflineGold");
+    out.Key("m_PushNotificationFreeCrateID");
+    WriteText(out, r.m_PushNotificationFreeCrateID, "m_PushNotificationFreeCrateID");
+    out.Key("m_EnableAutoFight");
+    out.Bool(r.m_EnableAutoFight);
+    out.Key("m_ClaimedNewsletterGemReward");
+    out.Bool(r.m_ClaimedNewsletterGemReward);
+    out.Key("m_SubscribedEmail");
+    out.Bool(r.m_SubscribedEmail);
+    out.Key("m_HighestMergeLevelReached");
+    out.Int(r.m_HighestMergeLevelReached);
+    out.Key("m_ItemLevelList");
+    WriteInts(out, r.m_ItemLevelList, C::kMaxItemEntries, "m_ItemLevelList");
+    out.Key("m_ItemCountList");
+    WriteInts(out, r.m_ItemCountList, C::kMaxItemEntries, "m_ItemCountList");
+    out.Key("m_EquippedItemIndex");
+    WriteInts(out, r.m_EquippedItemIndex, C::kMaxItemEntries, "m_EquippedItemIndex");
+    out.Key("m_PermaEarningLevel");
+    out.Int(r.m_PermaEarningLevel);
+    out.Key("m_PermaOfflineMaxHour");
+    out.Int(r.m_PermaOfflineMaxHour);
+    out.EndObject();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -288,7 +450,7 @@ float ReadFloat(const In& value)
 {
     const double number = ReadDouble(value);
     return std::fabs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number)
-                                                                    : 0.0f;
+                                                                  : 0.0f;
 }
 
 bool ReadBool(const In& value)
@@ -347,8 +509,10 @@ MonsterSaveData ReadBoardArea(const In& value)
 {
     const In& area = Object(value);
     MonsterSaveData slots;
-    slots.m_MonsterIndexList = ReadInts(Member(area, kIndexListKey), SaveRecordCodec::kMaxSlotsPerArea);
-    slots.m_MonsterLevelList = ReadInts(Member(area, kLevelListKey), SaveRecordCodec::kMaxSlotsPerArea);
+    slots.m_MonsterIndexList =
+        ReadInts(Member(area, kIndexListKey), SaveRecordCodec::kMaxSlotsPerArea);
+    slots.m_MonsterLevelList =
+        ReadInts(Member(area, kLevelListKey), SaveRecordCodec::kMaxSlotsPerArea);
     const std::size_t count =
         std::max(slots.m_MonsterIndexList.size(), slots.m_MonsterLevelList.size());
     slots.m_MonsterIndexList.resize(count, kNone);
@@ -376,8 +540,9 @@ MonsterSaveData ReadKindLine(const In& value)
 {
     const In& line = Object(value);
     MonsterSaveData kinds;
-    kinds.m_MonsterIndexList = KeepInRange(
-        ReadInts(Member(line, kIndexListKey), SaveRecordCodec::kMaxKindLineEntries), kNone, kLastKind);
+    kinds.m_MonsterIndexList =
+        KeepInRange(ReadInts(Member(line, kIndexListKey), SaveRecordCodec::kMaxKindLineEntries),
+                    kNone, kLastKind);
     kinds.m_MonsterLevelList = KeepInRange(
         ReadInts(Member(line, kLevelListKey), SaveRecordCodec::kMaxKindLineEntries), 0, kMaxLevel);
     return kinds;
@@ -394,9 +559,9 @@ UpgradeDataList ReadUpgradeLevels(const In& value)
 SubgroupDataList ReadUpgradeGroup(const In& value)
 {
     SubgroupDataList group;
-    group.m_AllElementUpgradeList = ReadList<UpgradeDataList>(
-        Member(Object(value), kElementListKey), SaveRecordCodec::kMaxUpgradeElements,
-        ReadUpgradeLevels);
+    group.m_AllElementUpgradeList =
+        ReadList<UpgradeDataList>(Member(Object(value), kElementListKey),
+                                  SaveRecordCodec::kMaxUpgradeElements, ReadUpgradeLevels);
     return group;
 }
 
@@ -461,8 +626,8 @@ std::vector<int> ReadEquipment(const In& value)
     std::vector<int> slots = ReadInts(value, SaveRecordCodec::kMaxItemEntries);
     for (std::size_t i = 0; i < slots.size(); ++i)
     {
-        const bool repeated = std::find(slots.begin(), slots.begin() + i, slots[i]) !=
-                              slots.begin() + i;
+        const bool repeated =
+            std::find(slots.begin(), slots.begin() + i, slots[i]) != slots.begin() + i;
         if (!InRange(slots[i], 0, kLastItem) || (slots[i] != 0 && repeated))
         {
             slots[i] = 0;
@@ -497,8 +662,8 @@ private:
 void ReadHeader(const RecordReader& in)
 {
     const In& format = in.Value(kFormatKey);
-    Require(format.is_string() && format.get_ref<const In::string_t&>() ==
-                                      SaveRecordCodec::kFormatName);
+    Require(format.is_string() &&
+            format.get_ref<const In::string_t&>() == SaveRecordCodec::kFormatName);
     Require(in.Int(kVersionKey) == SaveRecordCodec::kVersion);
 }
 
@@ -546,7 +711,8 @@ void ReadProgress(const RecordReader& in, CGameData& r)
     r.m_UnlockedSubgroupIndex = in.Area("m_UnlockedSubgroupIndex");
     r.m_CurrentSubGroupIndex = in.Area("m_CurrentSubGroupIndex");
     r.m_Gem = std::min(in.Count("m_Gem"), CPlayerData::kMaxGems);
-    const std::optional<DateTime> date = DateTime::ParseIso8601(ReadText(in.Value("m_LastLoginDate")));
+    const std::optional<DateTime> date =
+        DateTime::ParseIso8601(ReadText(in.Value("m_LastLoginDate")));
     Require(date.has_value());
     r.m_LastLoginDate = *date;
     r.m_PlayerName = ReadOptionalText(in.Root(), "m_PlayerName");
@@ -596,9 +762,9 @@ CGameData ReadRecord(const In& document)
 
 std::string SaveRecordCodec::Serialise(const CGameData& record)
 {
-    // Texts that are not valid UTF-8 are written with replacement characters instead of failing
-    // the whole save.
-    return WriteRecord(record).dump(-1, ' ', false, Out::error_handler_t::replace);
+    JsonText out;
+    WriteRecord(out, record);
+    return out.Take();
 }
 
 std::optional<CGameData> SaveRecordCodec::Parse(std::string_view bytes)

@@ -22,10 +22,7 @@ struct BackendError
     int m_HttpStatus = 0;
     std::string m_Message;
 
-    std::string Report() const
-    {
-        return "HTTP " + std::to_string(m_HttpStatus) + ": " + m_Message;
-    }
+    std::string Report() const { return "HTTP " + std::to_string(m_HttpStatus) + ": " + m_Message; }
 };
 
 // One entry of the title news.

@@ -21,24 +21,60 @@ ApplicationState& State()
 }
 }  // namespace
 
-const std::string& Application::Version() { return State().m_Version; }
-void Application::SetVersion(std::string version) { State().m_Version = std::move(version); }
-EPlatform Application::Platform() { return State().m_Platform; }
-void Application::SetPlatform(EPlatform platform) { State().m_Platform = platform; }
+const std::string& Application::Version()
+{
+    return State().m_Version;
+}
+void Application::SetVersion(std::string version)
+{
+    State().m_Version = std::move(version);
+}
+EPlatform Application::Platform()
+{
+    return State().m_Platform;
+}
+void Application::SetPlatform(EPlatform platform)
+{
+    State().m_Platform = platform;
+}
 
 bool Application::IsMobilePlatform()
 {
     return State().m_Platform == EPlatform::Android || State().m_Platform == EPlatform::IPhone;
 }
 
-bool Application::IsPlaying() { return State().m_Playing; }
-void Application::SetPlaying(bool playing) { State().m_Playing = playing; }
-void Application::Quit() { State().m_QuitRequested = true; }
-bool Application::QuitRequested() { return State().m_QuitRequested; }
-void Application::SetTargetFrameRate(int framesPerSecond) { State().m_TargetFrameRate = framesPerSecond; }
-int Application::TargetFrameRate() { return State().m_TargetFrameRate; }
-void Application::SetSleepTimeoutSeconds(int seconds) { State().m_SleepTimeoutSeconds = seconds; }
-int Application::SleepTimeoutSeconds() { return State().m_SleepTimeoutSeconds; }
+bool Application::IsPlaying()
+{
+    return State().m_Playing;
+}
+void Application::SetPlaying(bool playing)
+{
+    State().m_Playing = playing;
+}
+void Application::Quit()
+{
+    State().m_QuitRequested = true;
+}
+bool Application::QuitRequested()
+{
+    return State().m_QuitRequested;
+}
+void Application::SetTargetFrameRate(int framesPerSecond)
+{
+    State().m_TargetFrameRate = framesPerSecond;
+}
+int Application::TargetFrameRate()
+{
+    return State().m_TargetFrameRate;
+}
+void Application::SetSleepTimeoutSeconds(int seconds)
+{
+    State().m_SleepTimeoutSeconds = seconds;
+}
+int Application::SleepTimeoutSeconds()
+{
+    return State().m_SleepTimeoutSeconds;
+}
 
 void Application::ResetStatics()
 {

@@ -27,6 +27,8 @@ public:
     // True while the engine runs the game; the event bus and subscriptions are idle otherwise.
     static bool IsPlaying();
     static void SetPlaying(bool playing);
+    // Playing, or on a phone: the condition under which components subscribe to events.
+    static bool IsRunning() { return IsPlaying() || IsMobilePlatform(); }
 
     // Asks the driver to end the run after this frame (through the quit path).
     static void Quit();

@@ -34,9 +34,15 @@ DateTime Clock::UtcNow()
     return state.m_OffsetSeconds == 0.0 ? base : base.PlusSeconds(state.m_OffsetSeconds);
 }
 
-void Clock::SetOffsetSeconds(double seconds) { State().m_OffsetSeconds = seconds; }
+void Clock::SetOffsetSeconds(double seconds)
+{
+    State().m_OffsetSeconds = seconds;
+}
 
-void Clock::SetFixed(DateTime now) { State().m_Fixed = now; }
+void Clock::SetFixed(DateTime now)
+{
+    State().m_Fixed = now;
+}
 
 void Clock::AdvanceFixed(double seconds)
 {
@@ -47,8 +53,14 @@ void Clock::AdvanceFixed(double seconds)
     }
 }
 
-void Clock::UseSystemClock() { State().m_Fixed.reset(); }
+void Clock::UseSystemClock()
+{
+    State().m_Fixed.reset();
+}
 
-void Clock::ResetStatics() { State() = ClockState{}; }
+void Clock::ResetStatics()
+{
+    State() = ClockState{};
+}
 
 }  // namespace wyrm

@@ -6,7 +6,10 @@
 namespace wyrm
 {
 
-Transform& Component::GetTransform() const { return m_Object->GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return m_Object->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -32,9 +35,15 @@ RoutineHandle Component::StartRoutine(Routine routine)
     return m_Object->GetScene().Routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { m_Object->GetScene().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle)
+{
+    m_Object->GetScene().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { m_Object->GetScene().Routines().StopAllOf(this); }
+void Component::StopAllRoutines()
+{
+    m_Object->GetScene().Routines().StopAllOf(this);
+}
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const
 {
@@ -49,8 +58,8 @@ void Component::RefreshLifecycle()
         m_Awoken = true;
         Awake();
     }
-    const bool shouldBeLive = objectActive && m_Enabled && !m_Destroyed &&
-                              m_Object->ActiveInHierarchy();
+    const bool shouldBeLive =
+        objectActive && m_Enabled && !m_Destroyed && m_Object->ActiveInHierarchy();
     if (shouldBeLive && !m_Live)
     {
         m_Live = true;

@@ -35,7 +35,10 @@ void CivilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d)
     y += m <= 2 ? 1 : 0;
 }
 
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeapYear(int y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m)
 {
@@ -68,17 +71,22 @@ std::int64_t ClampMs(double ms)
     {
         return 0;
     }
-    return static_cast<std::int64_t>(std::clamp(ms, static_cast<double>(DateTime::kZeroUnixMilliseconds),
-                                                static_cast<double>(DateTime::kMaxUnixMilliseconds)));
+    return static_cast<std::int64_t>(
+        std::clamp(ms, static_cast<double>(DateTime::kZeroUnixMilliseconds),
+                   static_cast<double>(DateTime::kMaxUnixMilliseconds)));
 }
 }  // namespace
 
-DateTime DateTime::FromUnixSeconds(double seconds) { return DateTime(ClampMs(seconds * 1000.0)); }
+DateTime DateTime::FromUnixSeconds(double seconds)
+{
+    return DateTime(ClampMs(seconds * 1000.0));
+}
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                              int millisecond)
 {
-    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    const std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     return DateTime(days * kMsPerDay + ((hour * 60 + minute) * 60 + second) * 1000LL + millisecond);
 }
 
@@ -109,7 +117,8 @@ std::string DateTime::ToIso8601() const
     std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lld.%03lldZ",
                   static_cast<long long>(y), m, d, static_cast<long long>(msOfDay / 3600000),
                   static_cast<long long>(msOfDay / 60000 % 60),
-                  static_cast<long long>(msOfDay / 1000 % 60), static_cast<long long>(msOfDay % 1000));
+                  static_cast<long long>(msOfDay / 1000 % 60),
+                  static_cast<long long>(msOfDay % 1000));
     return buffer;
 }
 

@@ -36,18 +36,33 @@ Engine::~Engine()
     }
 }
 
-Engine* Engine::Current() { return CurrentEngine(); }
+Engine* Engine::Current()
+{
+    return CurrentEngine();
+}
 
-void Engine::SetRenderer(IRenderer* renderer) { m_Renderer = renderer ? renderer : &m_NullRenderer; }
-void Engine::SetAudioOutput(IAudioOutput* audio) { m_Audio = audio ? audio : &m_NullAudio; }
-void Engine::SetInputSource(IInputSource* input) { m_Input = input ? input : &m_NullInput; }
+void Engine::SetRenderer(IRenderer* renderer)
+{
+    m_Renderer = renderer ? renderer : &m_NullRenderer;
+}
+void Engine::SetAudioOutput(IAudioOutput* audio)
+{
+    m_Audio = audio ? audio : &m_NullAudio;
+}
+void Engine::SetInputSource(IInputSource* input)
+{
+    m_Input = input ? input : &m_NullInput;
+}
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder)
 {
     m_Builders[std::move(name)] = std::move(builder);
 }
 
-bool Engine::HasScene(std::string_view name) const { return m_Builders.contains(name); }
+bool Engine::HasScene(std::string_view name) const
+{
+    return m_Builders.contains(name);
+}
 
 void Engine::Boot(std::string_view firstScene)
 {
@@ -103,7 +118,10 @@ void Engine::EndFrame()
     Prefs::Flush();
 }
 
-void Engine::RequestSceneLoad(std::string_view name) { m_PendingScene = std::string(name); }
+void Engine::RequestSceneLoad(std::string_view name)
+{
+    m_PendingScene = std::string(name);
+}
 
 void Engine::SetPaused(bool paused)
 {

@@ -85,7 +85,10 @@ bool FileStore::UseDataFolder(const std::filesystem::path& preferred)
     return true;
 }
 
-const std::filesystem::path& FileStore::DataFolder() { return Folder(); }
+const std::filesystem::path& FileStore::DataFolder()
+{
+    return Folder();
+}
 
 std::string FileStore::PersistentDataPath()
 {

@@ -63,14 +63,18 @@ GameObject* GameObject::FindChild(std::string_view relativePath) const
     {
         if (child->m_Name == head && !child->m_PendingDestroy)
         {
-            return slash == std::string_view::npos ? child
-                                                   : child->FindChild(relativePath.substr(slash + 1));
+            return slash == std::string_view::npos
+                       ? child
+                       : child->FindChild(relativePath.substr(slash + 1));
         }
     }
     return nullptr;
 }
 
-void GameObject::DontDestroyOnLoad() { m_KeepOnLoad = true; }
+void GameObject::DontDestroyOnLoad()
+{
+    m_KeepOnLoad = true;
+}
 
 bool GameObject::SurvivesSceneLoad() const
 {
@@ -95,8 +99,8 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 
 void GameObject::RefreshHierarchyActivity()
 {
-    const bool active = m_ActiveSelf && (m_Parent == nullptr || m_Parent->m_ActiveInHierarchy) &&
-                        !m_PendingDestroy;
+    const bool active =
+        m_ActiveSelf && (m_Parent == nullptr || m_Parent->m_ActiveInHierarchy) && !m_PendingDestroy;
     if (active == m_ActiveInHierarchy)
     {
         return;  // nothing below this object changes either

@@ -37,9 +37,18 @@ std::string_view Prefix(Log::ELevel level)
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(ELevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(ELevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(ELevel::Error, text); }
+void Log::Info(std::string_view text)
+{
+    Write(ELevel::Info, text);
+}
+void Log::Warning(std::string_view text)
+{
+    Write(ELevel::Warning, text);
+}
+void Log::Error(std::string_view text)
+{
+    Write(ELevel::Error, text);
+}
 
 void Log::Write(ELevel level, std::string_view text)
 {
@@ -69,7 +78,10 @@ void Log::SetFile(const std::filesystem::path& path)
     }
 }
 
-void Log::SetEchoToStderr(bool echo) { State().m_Echo = echo; }
+void Log::SetEchoToStderr(bool echo)
+{
+    State().m_Echo = echo;
+}
 
 void Log::StartCapture()
 {
@@ -77,17 +89,26 @@ void Log::StartCapture()
     State().m_Captured.clear();
 }
 
-void Log::StopCapture() { State().m_Capturing = false; }
+void Log::StopCapture()
+{
+    State().m_Capturing = false;
+}
 
-const std::vector<Log::Line>& Log::Captured() { return State().m_Captured; }
+const std::vector<Log::Line>& Log::Captured()
+{
+    return State().m_Captured;
+}
 
-bool Log::HasLine(std::string_view text) { return CountLines(text) > 0; }
+bool Log::HasLine(std::string_view text)
+{
+    return CountLines(text) > 0;
+}
 
 std::size_t Log::CountLines(std::string_view text)
 {
     const auto& lines = State().m_Captured;
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(),
-                                                  [&](const Line& l) { return l.m_Text == text; }));
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.m_Text == text; }));
 }
 
 bool Log::HasLineStartingWith(std::string_view prefix)

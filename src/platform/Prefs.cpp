@@ -26,7 +26,10 @@ PrefsState& State()
     return state;
 }
 
-std::filesystem::path PrefsPath() { return FileStore::DataFolder() / Prefs::kFileName; }
+std::filesystem::path PrefsPath()
+{
+    return FileStore::DataFolder() / Prefs::kFileName;
+}
 
 void Store(std::string_view key, Prefs::Value value)
 {
@@ -57,7 +60,9 @@ std::optional<Prefs::Value> ParseValue(const nlohmann::json& entry)
     {
         return std::nullopt;
     }
-    const auto& [type, value] = *entry.items().begin();
+    const auto first = entry.begin();
+    const std::string& type = first.key();
+    const nlohmann::json& value = first.value();
     if (type == "int" && value.is_number_integer())
     {
         const auto number = value.get<std::int64_t>();
@@ -113,7 +118,10 @@ void Prefs::Flush()
     }
 }
 
-bool Prefs::HasKey(std::string_view key) { return State().m_Table.contains(key); }
+bool Prefs::HasKey(std::string_view key)
+{
+    return State().m_Table.contains(key);
+}
 
 void Prefs::DeleteKey(std::string_view key)
 {
@@ -149,9 +157,15 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback)
     return value ? *value : std::string(fallback);
 }
 
-void Prefs::SetInt(std::string_view key, int value) { Store(key, value); }
+void Prefs::SetInt(std::string_view key, int value)
+{
+    Store(key, value);
+}
 
-void Prefs::SetFloat(std::string_view key, float value) { Store(key, value); }
+void Prefs::SetFloat(std::string_view key, float value)
+{
+    Store(key, value);
+}
 
 void Prefs::SetString(std::string_view key, std::string_view value)
 {
@@ -211,6 +225,9 @@ std::string Prefs::Serialise(const Table& table)
     return document.dump(1);
 }
 
-void Prefs::ResetStatics() { State() = PrefsState{}; }
+void Prefs::ResetStatics()
+{
+    State() = PrefsState{};
+}
 
 }  // namespace wyrm

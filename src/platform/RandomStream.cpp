@@ -15,7 +15,10 @@ std::uint64_t SplitMix64(std::uint64_t& x)
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
 
 // FNV-1a, so a stream's seed depends on its name and not on the order streams are first used.
 std::uint64_t HashName(std::string_view name)
@@ -85,7 +88,10 @@ float RandomStream::Value01()
     return static_cast<float>(static_cast<double>(NextBits() >> 40) / static_cast<double>(kSteps));
 }
 
-float RandomStream::Range(float lo, float hi) { return lo + (hi - lo) * Value01(); }
+float RandomStream::Range(float lo, float hi)
+{
+    return lo + (hi - lo) * Value01();
+}
 
 void Random::Seed(std::uint64_t seed)
 {
@@ -93,7 +99,10 @@ void Random::Seed(std::uint64_t seed)
     State().m_Streams.clear();
 }
 
-std::uint64_t Random::CurrentSeed() { return State().m_Seed; }
+std::uint64_t Random::CurrentSeed()
+{
+    return State().m_Seed;
+}
 
 RandomStream& Random::Stream(std::string_view name)
 {
@@ -107,6 +116,9 @@ RandomStream& Random::Stream(std::string_view name)
     return it->second;
 }
 
-void Random::ResetStatics() { Random::Seed(State().m_Seed); }
+void Random::ResetStatics()
+{
+    Random::Seed(State().m_Seed);
+}
 
 }  // namespace wyrm

@@ -57,7 +57,10 @@ Routine::~Routine()
     }
 }
 
-Routine::Handle Routine::Release() { return std::exchange(m_Handle, {}); }
+Routine::Handle Routine::Release()
+{
+    return std::exchange(m_Handle, {});
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle handle) const
 {

@@ -80,9 +80,9 @@ void RoutineScheduler::StopAllOfObject(const GameObject& object)
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const
 {
-    return std::any_of(m_Entries.begin(), m_Entries.end(), [&](const Entry& entry) {
-        return entry.m_Id == handle.m_Id && !entry.m_Stopped;
-    });
+    return std::any_of(m_Entries.begin(), m_Entries.end(),
+                       [&](const Entry& entry)
+                       { return entry.m_Id == handle.m_Id && !entry.m_Stopped; });
 }
 
 std::size_t RoutineScheduler::RunningCount() const

@@ -24,9 +24,15 @@ Scene::~Scene()
     }
 }
 
-Scene* Scene::Current() { return CurrentScene(); }
+Scene* Scene::Current()
+{
+    return CurrentScene();
+}
 
-void Scene::SetCurrent(Scene* scene) { CurrentScene() = scene; }
+void Scene::SetCurrent(Scene* scene)
+{
+    CurrentScene() = scene;
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent)
 {
@@ -65,7 +71,10 @@ GameObject* Scene::Find(std::string_view path) const
     return nullptr;
 }
 
-void Scene::RegisterComponent(Component* component) { m_Components.push_back(component); }
+void Scene::RegisterComponent(Component* component)
+{
+    m_Components.push_back(component);
+}
 
 template <class Hook>
 void Scene::ForEachLiveComponent(Hook hook)
@@ -89,18 +98,20 @@ void Scene::FixedUpdatePass()
 
 void Scene::UpdatePass()
 {
-    ForEachLiveComponent([](Component& c) {
-        if (!c.m_Started)
+    ForEachLiveComponent(
+        [](Component& c)
         {
-            c.m_Started = true;
-            c.Start();
-            if (!c.IsActiveAndEnabled())
+            if (!c.m_Started)
             {
-                return;
+                c.m_Started = true;
+                c.Start();
+                if (!c.IsActiveAndEnabled())
+                {
+                    return;
+                }
             }
-        }
-        c.Update();
-    });
+            c.Update();
+        });
 }
 
 void Scene::LateUpdatePass()

@@ -60,7 +60,10 @@ const nlohmann::json* ConfigFile::Find(std::string_view field) const
     return node;
 }
 
-bool ConfigFile::Has(std::string_view field) const { return Find(field) != nullptr; }
+bool ConfigFile::Has(std::string_view field) const
+{
+    return Find(field) != nullptr;
+}
 
 void ConfigFile::Report(std::string_view field, std::string_view problem)
 {

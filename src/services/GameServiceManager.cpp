@@ -15,9 +15,15 @@ constexpr float kDecisionDelaySeconds = 0.5f;
 constexpr float kSignInTimeLimitSeconds = 10.0f;
 }  // namespace
 
-bool GameServiceManager::IsAvailable() { return false; }
+bool GameServiceManager::IsAvailable()
+{
+    return false;
+}
 
-bool GameServiceManager::IsAuthenticated() { return false; }
+bool GameServiceManager::IsAuthenticated()
+{
+    return false;
+}
 
 void GameServiceManager::ConnectGameService()
 {
@@ -35,14 +41,17 @@ void GameServiceManager::ConnectGameService()
     Log::Info("ConnectGameService");
 }
 
-void GameServiceManager::Start() { StartRoutine(StartUpDecision()); }
+void GameServiceManager::Start()
+{
+    StartRoutine(StartUpDecision());
+}
 
 Routine GameServiceManager::StartUpDecision()
 {
     co_await WaitForSeconds{kDecisionDelaySeconds};
     GamePorts::Backend().TestConnectionValid();
-    const int method = Prefs::HasKey(kSignInMethodKey) ? Prefs::GetInt(kSignInMethodKey)
-                                                       : kSignInDeviceId;
+    const int method =
+        Prefs::HasKey(kSignInMethodKey) ? Prefs::GetInt(kSignInMethodKey) : kSignInDeviceId;
     Log::Info("signInMethod " + std::to_string(method));
     if (method != kSignInGameService && Application::Platform() != EPlatform::IPhone)
     {

@@ -18,7 +18,8 @@ namespace
 {
 void Damage(const std::filesystem::path& file)
 {
-    std::ofstream(file, std::ios::trunc) << "{\"format\":\"wyrmforge-save\",\"version\":1,\"m_Gem\":";
+    std::ofstream(file, std::ios::trunc)
+        << "{\"format\":\"wyrmforge-save\",\"version\":1,\"m_Gem\":";
 }
 
 // Plays one session on the folder: boot, play the given seconds, quit (which saves).
@@ -35,7 +36,9 @@ TEST(StartupTimeline, FirstStartCreatesANewGameAndAnnouncesTheDataOnce)
 {
     GameHarness game;
     game.Boot();
-    auto& probe = game.Find("Managers")->GetScene().CreateObject("Probe")
+    auto& probe = game.Find("Managers")
+                      ->GetScene()
+                      .CreateObject("Probe")
                       .AddComponent<EventProbe<CEventPlayer_GameDataFinishLoaded>>();
     game.StepSeconds(1.0);
     EXPECT_TRUE(Log::HasLine("Create new save data"));
@@ -163,7 +166,8 @@ TEST(SaveGuards, NothingIsSavedBeforeTheSignInPhaseEnds)
     EXPECT_EQ(Log::CountLines("SaveGameData"), 0u);
     game.StepSeconds(0.1);
     EXPECT_TRUE(GameInstance::m_CanStartLoadingScreen);
-    EXPECT_TRUE(Log::HasLine("Sign in method is device id previously - signing in through device id"));
+    EXPECT_TRUE(
+        Log::HasLine("Sign in method is device id previously - signing in through device id"));
 }
 
 TEST(SaveGuards, TwoBackgroundCyclesWithinFiveSecondsWriteEachFileOnce)
@@ -188,7 +192,10 @@ TEST(SceneChange, AnEarlyRequestIsIgnoredAndALaterOneLoadsOneSecondLater)
     game.Boot();
     game.StepSeconds(0.4);
     CEventManager::Queue<CEventPlayer_ChangeScene>(ELevelName::Start);
-    auto& loads = game.Find("Managers")->GetScene().CreateObject("Loads").AddComponent<EventProbe<CEventPlayer_GameDataFinishLoaded>>();
+    auto& loads = game.Find("Managers")
+                      ->GetScene()
+                      .CreateObject("Loads")
+                      .AddComponent<EventProbe<CEventPlayer_GameDataFinishLoaded>>();
     loads.Object().DontDestroyOnLoad();
     game.StepSeconds(2.0);
     EXPECT_EQ(loads.Count(), 0u);
@@ -211,7 +218,8 @@ TEST(FullReset, DeletesTheMainAndTheBackupFile)
     ASSERT_TRUE(std::filesystem::exists(game.BackupSavePath()));
     Prefs::SetInt(CGameManager::kResetGameKey, 1);
     CPlayerData::ResetData();
-    ASSERT_TRUE(game.StepUntil([] { return Prefs::GetInt(CGameManager::kResetGameKey) == 0; }, 180));
+    ASSERT_TRUE(
+        game.StepUntil([] { return Prefs::GetInt(CGameManager::kResetGameKey) == 0; }, 180));
     EXPECT_FALSE(std::filesystem::exists(game.MainSavePath()));
     EXPECT_FALSE(std::filesystem::exists(game.BackupSavePath()));
 }

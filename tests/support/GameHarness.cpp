@@ -98,9 +98,15 @@ bool GameHarness::StepUntil(const std::function<bool()>& condition, int maxFrame
     return condition();
 }
 
-void GameHarness::GoToBackground() { m_Engine->SetPaused(true); }
+void GameHarness::GoToBackground()
+{
+    m_Engine->SetPaused(true);
+}
 
-void GameHarness::ReturnToForeground() { m_Engine->SetPaused(false); }
+void GameHarness::ReturnToForeground()
+{
+    m_Engine->SetPaused(false);
+}
 
 void GameHarness::Quit()
 {
@@ -123,7 +129,10 @@ std::filesystem::path GameHarness::BackupSavePath() const
     return FileStore::PersistentDataPath() + CSaveLoad::m_BackupFileName;
 }
 
-double GameHarness::Elapsed() const { return Time::GameTime(); }
+double GameHarness::Elapsed() const
+{
+    return Time::GameTime();
+}
 
 std::filesystem::path GameHarness::ReleaseDataFolder()
 {

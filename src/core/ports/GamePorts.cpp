@@ -10,15 +10,30 @@ CloudSavePort GamePorts::s_DefaultCloudSave;
 NotificationPort GamePorts::s_DefaultNotifications;
 AnalyticsPort GamePorts::s_DefaultAnalytics;
 
-void GamePorts::Use(BoardPort* port) { s_Board = port ? port : &s_DefaultBoard; }
-void GamePorts::Use(IdleModePort* port) { s_IdleMode = port ? port : &s_DefaultIdleMode; }
-void GamePorts::Use(BackendPort* port) { s_Backend = port ? port : &s_DefaultBackend; }
-void GamePorts::Use(CloudSavePort* port) { s_CloudSave = port ? port : &s_DefaultCloudSave; }
+void GamePorts::Use(BoardPort* port)
+{
+    s_Board = port ? port : &s_DefaultBoard;
+}
+void GamePorts::Use(IdleModePort* port)
+{
+    s_IdleMode = port ? port : &s_DefaultIdleMode;
+}
+void GamePorts::Use(BackendPort* port)
+{
+    s_Backend = port ? port : &s_DefaultBackend;
+}
+void GamePorts::Use(CloudSavePort* port)
+{
+    s_CloudSave = port ? port : &s_DefaultCloudSave;
+}
 void GamePorts::Use(NotificationPort* port)
 {
     s_Notifications = port ? port : &s_DefaultNotifications;
 }
-void GamePorts::Use(AnalyticsPort* port) { s_Analytics = port ? port : &s_DefaultAnalytics; }
+void GamePorts::Use(AnalyticsPort* port)
+{
+    s_Analytics = port ? port : &s_DefaultAnalytics;
+}
 
 void GamePorts::ResetStatics()
 {

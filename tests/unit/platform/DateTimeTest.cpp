@@ -18,9 +18,10 @@ TEST(DateTime, Iso8601RoundTripsAndTheZeroDateIsYearOne)
 
 TEST(DateTime, TheParserRefusesAnythingButTheExactForm)
 {
-    for (const char* text : {"", "2026-12-23", "2026-12-23T13:11:55", "2026-02-29T00:00:00Z",
-                             "2026-13-01T00:00:00Z", "2026-12-23T24:00:00Z", "0000-01-01T00:00:00Z",
-                             "2026-12-23T13:11:55.12Z", "2026-12-23T13:11:55Zjunk", "+026-12-23T13:11:55Z"})
+    for (const char* text :
+         {"", "2026-12-23", "2026-12-23T13:11:55", "2026-02-29T00:00:00Z", "2026-13-01T00:00:00Z",
+          "2026-12-23T24:00:00Z", "0000-01-01T00:00:00Z", "2026-12-23T13:11:55.12Z",
+          "2026-12-23T13:11:55Zjunk", "+026-12-23T13:11:55Z"})
     {
         SCOPED_TRACE(text);
         EXPECT_FALSE(DateTime::ParseIso8601(text).has_value());
@@ -34,7 +35,7 @@ TEST(DateTime, WholeSecondsDropTheFraction)
     EXPECT_EQ(start.PlusSeconds(3600.9).WholeSecondsSince(start), 3600);
     EXPECT_EQ(start.PlusSeconds(-1.5).WholeSecondsSince(start), -1);
     EXPECT_EQ(DateTime::FromCivil(9999, 1, 1, 0, 0, 0).WholeSecondsSince(DateTime::Zero()),
-              315506822400LL);
+              315506361600LL);
 }
 
 }  // namespace

@@ -30,7 +30,10 @@ public:
     void OnDisable() override { Calls().push_back(m_Tag + ".OnDisable"); }
     void OnDestroy() override { Calls().push_back(m_Tag + ".OnDestroy"); }
     void OnApplicationQuit() override { Calls().push_back(m_Tag + ".Quit"); }
-    void OnSceneLoaded(const std::string& name) override { Calls().push_back(m_Tag + ".Loaded:" + name); }
+    void OnSceneLoaded(const std::string& name) override
+    {
+        Calls().push_back(m_Tag + ".Loaded:" + name);
+    }
 
 private:
     std::string m_Tag;
@@ -49,16 +52,17 @@ protected:
 TEST_F(EngineLifecycleTest, HooksRunInTheFixedOrderAndCreationOrder)
 {
     Engine engine;
-    engine.RegisterScene("Start", [](Scene& scene) {
-        scene.CreateObject("A").AddComponent<Recorder>("a");
-        scene.CreateObject("B").AddComponent<Recorder>("b");
-    });
+    engine.RegisterScene("Start",
+                         [](Scene& scene)
+                         {
+                             scene.CreateObject("A").AddComponent<Recorder>("a");
+                             scene.CreateObject("B").AddComponent<Recorder>("b");
+                         });
     engine.Boot("Start");
     engine.RunFrame(kFrame);
     const std::vector<std::string> expected = {
-        "a.Awake",  "a.OnEnable", "b.Awake",      "b.OnEnable",     "a.Loaded:Start",
-        "b.Loaded:Start", "a.Start",  "a.Update",     "b.Start",        "b.Update",
-        "a.LateUpdate",   "b.LateUpdate"};
+        "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Loaded:Start", "b.Loaded:Start",
+        "a.Start", "a.Update",   "b.Start", "b.Update",   "a.LateUpdate",   "b.LateUpdate"};
     EXPECT_EQ(Calls(), expected);
 }
 
@@ -70,7 +74,8 @@ TEST_F(EngineLifecycleTest, DeactivatingAParentDisablesChildrenAndEndsTheirRouti
     GameObject& child = scene.CreateObject("Button", &parent);
     auto& recorder = child.AddComponent<Recorder>("c");
     int resumed = 0;
-    auto routine = [](int& counter) -> Routine {
+    auto routine = [](int& counter) -> Routine
+    {
         for (;;)
         {
             co_await NextFrame{};
@@ -95,11 +100,13 @@ TEST_F(EngineLifecycleTest, GameTimeWaitsFollowTheTimeScaleAndRealTimeWaitsDoNot
     Engine engine;
     auto& holder = engine.GetScene().CreateObject("Holder").AddComponent<Recorder>("h");
     std::vector<std::string> done;
-    auto waitGame = [](std::vector<std::string>& log) -> Routine {
+    auto waitGame = [](std::vector<std::string>& log) -> Routine
+    {
         co_await WaitForSeconds{0.1f};
         log.push_back("game");
     };
-    auto waitReal = [](std::vector<std::string>& log) -> Routine {
+    auto waitReal = [](std::vector<std::string>& log) -> Routine
+    {
         co_await WaitForSecondsRealtime{0.1f};
         log.push_back("real");
     };
@@ -138,10 +145,12 @@ TEST_F(EngineLifecycleTest, SceneLoadKeepsOnlyObjectsMarkedToSurvive)
 {
     Engine engine;
     int builds = 0;
-    engine.RegisterScene("Start", [&builds](Scene& scene) {
-        ++builds;
-        scene.CreateObject("Board").AddComponent<Recorder>("board");
-    });
+    engine.RegisterScene("Start",
+                         [&builds](Scene& scene)
+                         {
+                             ++builds;
+                             scene.CreateObject("Board").AddComponent<Recorder>("board");
+                         });
     engine.Boot("Start");
     GameObject& kept = engine.GetScene().CreateObject("Managers");
     kept.DontDestroyOnLoad();

@@ -54,8 +54,9 @@ TEST_F(PrefsTest, ADamagedFileGivesEmptyPreferencesAndIsNotFatal)
         {"wrong version", "{\"format\":\"wyrmforge-prefs\",\"version\":2,\"values\":{}}"},
         {"int out of range",
          "{\"format\":\"wyrmforge-prefs\",\"version\":1,\"values\":{\"a\":{\"int\":4294967296}}}"},
-        {"two types", "{\"format\":\"wyrmforge-prefs\",\"version\":1,\"values\":{\"a\":{\"int\":1,"
-                      "\"float\":2}}}"},
+        {"two types",
+         "{\"format\":\"wyrmforge-prefs\",\"version\":1,\"values\":{\"a\":{\"int\":1,"
+         "\"float\":2}}}"},
         {"deep nesting", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["},
     };
     for (const Case& c : cases)

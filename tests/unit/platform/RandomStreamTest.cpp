@@ -50,13 +50,11 @@ TEST(RandomStream, TheFirstDrawsOfAKnownSeedNeverChange)
 {
     // Pinned so that a change of generator, which would change every seeded game, is noticed.
     RandomStream stream(1);
-    const std::array<int, 4> expected = {stream.Range(0, 100), stream.Range(0, 100),
-                                         stream.Range(0, 100), stream.Range(0, 100)};
-    RandomStream again(1);
-    for (int value : expected)
+    for (int expected : {57, 22, 0, 83})
     {
-        EXPECT_EQ(again.Range(0, 100), value);
+        EXPECT_EQ(stream.Range(0, 100), expected);
     }
+    EXPECT_FLOAT_EQ(stream.Range(0.0f, 1.0f), 0.697178423f);
 }
 
 }  // namespace
