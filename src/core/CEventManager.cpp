@@ -24,7 +24,8 @@ void CEventManager::QueueEvent(std::unique_ptr<CEvent> evt)
 
 bool CEventManager::QueueEventPrivate(std::unique_ptr<CEvent> evt)
 {
-    if (evt == nullptr || !m_listeners.contains(std::type_index(typeid(*evt))))
+    const CEvent* raised = evt.get();
+    if (raised == nullptr || !m_listeners.contains(std::type_index(typeid(*raised))))
     {
         return false;
     }

@@ -54,6 +54,19 @@ const T* Find(std::string_view key)
     return it == table.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
+// The header of the file: our format name and version, each of its own type.
+bool IsPrefsDocument(const nlohmann::json& document)
+{
+    if (!document.is_object())
+    {
+        return false;
+    }
+    const auto format = document.find("format");
+    const auto version = document.find("version");
+    return format != document.end() && format->is_string() && *format == kFormatName &&
+           version != document.end() && version->is_number_integer() && *version == kFormatVersion;
+}
+
 std::optional<Prefs::Value> ParseValue(const nlohmann::json& entry)
 {
     if (!entry.is_object() || entry.size() != 1)
@@ -179,8 +192,7 @@ std::optional<Prefs::Table> Prefs::Parse(std::string_view text)
         return std::nullopt;
     }
     const auto document = JsonLimits::ParseShallow(text, 3);
-    if (!document || !document->is_object() || document->value("format", "") != kFormatName ||
-        document->value("version", 0) != kFormatVersion)
+    if (!document || !IsPrefsDocument(*document))
     {
         return std::nullopt;
     }

@@ -19,7 +19,7 @@ std::filesystem::path AssetFolder::Resolve(const std::filesystem::path& preferre
 {
     if (!preferred.empty())
     {
-        return preferred;
+        return preferred.lexically_normal();
     }
     if (const char* env = std::getenv("WYRMFORGE_ASSETS"); env != nullptr && *env != '\0')
     {
@@ -31,7 +31,7 @@ std::filesystem::path AssetFolder::Resolve(const std::filesystem::path& preferre
     {
         if (LooksLikeAssets(folder / "assets"))
         {
-            return folder / "assets";
+            return (folder / "assets").lexically_normal();
         }
     }
     return WYRM_SOURCE_ASSETS_DIR;

@@ -11,10 +11,12 @@ namespace
 {
 constexpr std::size_t kMaxDepth = 16;
 
-std::string Range(double min, double max)
+template <class T>
+std::string Range(T min, T max)
 {
-    nlohmann::json pair = {min, max};
-    return "[" + pair[0].dump() + ", " + pair[1].dump() + "]";
+    std::string text("[");
+    text.append(nlohmann::json(min).dump()).append(", ").append(nlohmann::json(max).dump());
+    return text.append("]");
 }
 }  // namespace
 
@@ -67,7 +69,9 @@ bool ConfigFile::Has(std::string_view field) const
 
 void ConfigFile::Report(std::string_view field, std::string_view problem)
 {
-    m_Errors->push_back(m_FileName + ": " + std::string(field) + ": " + std::string(problem));
+    std::string line(m_FileName);
+    line.append(": ").append(field).append(": ").append(problem);
+    m_Errors->push_back(std::move(line));
 }
 
 bool ConfigFile::ReadBool(std::string_view field, bool fallback)
