@@ -226,21 +226,27 @@ void WriteKindLine(JsonText& out, const MonsterSaveData& line)
     WriteKindLevels(out, line, SaveRecordCodec::kMaxKindLineEntries, "m_MonsterUnlockedList");
 }
 
-void WriteUpgradeLevels(JsonText& out, const UpgradeDataList& element)
+// An object holding one list under one key: the shape of the record's nested list types.
+template <class List, class Write>
+void WriteListObject(JsonText& out, const char* key, const List& list, std::size_t cap,
+                     const char* field, Write write)
 {
     out.BeginObject();
-    out.Key(kUpgradeLevelsKey);
-    WriteInts(out, element.m_UpgradeList, SaveRecordCodec::kMaxUpgradeKinds, "m_UpgradeList");
+    out.Key(key);
+    WriteList(out, list, cap, field, write);
     out.EndObject();
+}
+
+void WriteUpgradeLevels(JsonText& out, const UpgradeDataList& element)
+{
+    WriteListObject(out, kUpgradeLevelsKey, element.m_UpgradeList,
+                    SaveRecordCodec::kMaxUpgradeKinds, "m_UpgradeList", WriteIntEntry);
 }
 
 void WriteUpgradeGroup(JsonText& out, const SubgroupDataList& group)
 {
-    out.BeginObject();
-    out.Key(kElementListKey);
-    WriteList(out, group.m_AllElementUpgradeList, SaveRecordCodec::kMaxUpgradeElements,
-              "m_UpgradeList", WriteUpgradeLevels);
-    out.EndObject();
+    WriteListObject(out, kElementListKey, group.m_AllElementUpgradeList,
+                    SaveRecordCodec::kMaxUpgradeElements, "m_UpgradeList", WriteUpgradeLevels);
 }
 
 void WriteSkill(JsonText& out, ESkill skill)
@@ -250,20 +256,14 @@ void WriteSkill(JsonText& out, ESkill skill)
 
 void WriteSkillSlot(JsonText& out, const MonsterSkillList& slot)
 {
-    out.BeginObject();
-    out.Key(kSkillKey);
-    WriteList(out, slot.m_Skill, SaveRecordCodec::kMaxSkillsPerSlot, "m_MonsterSkillSaveData",
-              WriteSkill);
-    out.EndObject();
+    WriteListObject(out, kSkillKey, slot.m_Skill, SaveRecordCodec::kMaxSkillsPerSlot,
+                    "m_MonsterSkillSaveData", WriteSkill);
 }
 
 void WriteSkillArea(JsonText& out, const MonsterSkillSaveData& area)
 {
-    out.BeginObject();
-    out.Key(kSlotListKey);
-    WriteList(out, area.m_MonsterList, SaveRecordCodec::kMaxSlotsPerArea, "m_MonsterSkillSaveData",
-              WriteSkillSlot);
-    out.EndObject();
+    WriteListObject(out, kSlotListKey, area.m_MonsterList, SaveRecordCodec::kMaxSlotsPerArea,
+                    "m_MonsterSkillSaveData", WriteSkillSlot);
 }
 
 void WriteTeamMember(JsonText& out, const SubGroupAndSlotIndex& member)

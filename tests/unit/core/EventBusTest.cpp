@@ -96,6 +96,16 @@ Ear& MakeEar(Game& game, const std::string& tag, std::vector<std::string>& heard
     return game.GetScene().CreateObject(tag).AddComponent<Ear>(tag, heard);
 }
 
+// A booted game with listeners "a" and "b", made in that order and writing into one log; neither
+// is registered yet.
+struct TwoEars
+{
+    Game game;
+    std::vector<std::string> heard;
+    Ear& a = MakeEar(game, "a", heard);
+    Ear& b = MakeEar(game, "b", heard);
+};
+
 TEST(EventBusTest, RegistrationKeepsOneEntryPerHandlerInTheOrderAdded)
 {
     enum class EOp
@@ -133,41 +143,38 @@ TEST(EventBusTest, RegistrationKeepsOneEntryPerHandlerInTheOrderAdded)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Game game;
-        std::vector<std::string> heard;
-        Ear& a = MakeEar(game, "a", heard);
-        Ear& b = MakeEar(game, "b", heard);
+        TwoEars ears;
         for (const EOp op : c.ops)
         {
             switch (op)
             {
                 case EOp::AddA:
-                    a.Add();
+                    ears.a.Add();
                     break;
                 case EOp::AddB:
-                    b.Add();
+                    ears.b.Add();
                     break;
                 case EOp::RemoveA:
-                    a.Remove();
+                    ears.a.Remove();
                     break;
                 case EOp::RemoveB:
-                    b.Remove();
+                    ears.b.Remove();
                     break;
                 case EOp::AddAAgainMethod:
-                    CEventManager::AddListener(&a, &Ear::CPlayer_OnAddGemAgain);
+                    CEventManager::AddListener(&ears.a, &Ear::CPlayer_OnAddGemAgain);
                     break;
                 case EOp::RemoveAAgainMethod:
-                    CEventManager::RemoveListener(&a, &Ear::CPlayer_OnAddGemAgain);
+                    CEventManager::RemoveListener(&ears.a, &Ear::CPlayer_OnAddGemAgain);
                     break;
             }
         }
         const auto heardFrom = [&c](const std::string& line)
         { return std::find(c.heard.begin(), c.heard.end(), line) != c.heard.end(); };
-        EXPECT_EQ(a.IsHeard(game.Bus()), heardFrom("a:1"));
-        EXPECT_EQ(b.IsHeard(game.Bus()), heardFrom("b:1"));
+        EXPECT_EQ(ears.a.IsHeard(ears.game.Bus()), heardFrom("a:1"));
+        EXPECT_EQ(ears.b.IsHeard(ears.game.Bus()), heardFrom("b:1"));
         CEventManager::Queue<CEventPlayer_AddGem>(1);
-        game.RunFrame();
-        EXPECT_EQ(heard, c.heard);
+        ears.game.RunFrame();
+        EXPECT_EQ(ears.heard, c.heard);
     }
 }
 
@@ -364,17 +371,14 @@ TEST(EventBusTest, ChangesBetweenQueueingAndDeliveryApplyAtDelivery)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Game game;
-        std::vector<std::string> heard;
-        Ear& a = MakeEar(game, "a", heard);
-        Ear& b = MakeEar(game, "b", heard);
-        a.Add();
-        b.Add();
+        TwoEars ears;
+        ears.a.Add();
+        ears.b.Add();
         CEventManager::Queue<CEventPlayer_AddGem>(1);
-        c.change(game.Bus(), a, b);
-        game.RunFrame();
-        EXPECT_EQ(heard, c.heard);
-        EXPECT_EQ(game.Bus().QueuedCount(), 0u);
+        c.change(ears.game.Bus(), ears.a, ears.b);
+        ears.game.RunFrame();
+        EXPECT_EQ(ears.heard, c.heard);
+        EXPECT_EQ(ears.game.Bus().QueuedCount(), 0u);
     }
 }
 
@@ -413,27 +417,24 @@ TEST(EventBusTest, ADeliveryUsesTheHandlersPresentWhenItStarted)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Game game;
-        std::vector<std::string> heard;
-        Ear& a = MakeEar(game, "a", heard);
-        Ear& b = MakeEar(game, "b", heard);
-        Ear& late = MakeEar(game, "c", heard);
+        TwoEars ears;
+        Ear& late = MakeEar(ears.game, "c", ears.heard);
         bool done = false;
-        a.m_OnHear = [&](const CEventPlayer_AddGem&)
+        ears.a.m_OnHear = [&](const CEventPlayer_AddGem&)
         {
             if (!done)
             {
                 done = true;
-                c.firstHandlerDoes(game, a, b, late);
+                c.firstHandlerDoes(ears.game, ears.a, ears.b, late);
             }
         };
-        a.Add();
-        b.Add();
+        ears.a.Add();
+        ears.b.Add();
         CEventManager::Queue<CEventPlayer_AddGem>(1);
         CEventManager::Queue<CEventPlayer_AddGem>(2);
-        game.RunFrame();
-        game.RunFrame();
-        EXPECT_EQ(heard, c.heard);
+        ears.game.RunFrame();
+        ears.game.RunFrame();
+        EXPECT_EQ(ears.heard, c.heard);
     }
 }
 

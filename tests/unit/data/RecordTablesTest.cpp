@@ -28,27 +28,19 @@ const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 MonsterStat Stat(int hp, int str, int magic, int def, int mind, int speed)
 {
-    MonsterStat stat;
-    stat.m_HP = hp;
-    stat.m_Str = str;
-    stat.m_Magic = magic;
-    stat.m_Def = def;
-    stat.m_Mind = mind;
-    stat.m_Speed = speed;
-    return stat;
+    return {
+        .m_HP = hp, .m_Str = str, .m_Magic = magic, .m_Def = def, .m_Mind = mind, .m_Speed = speed};
 }
 
 ArtifactUpgradeMultiplier Items(float hp, float power, float magic, float def, float spirit,
                                 float speed)
 {
-    ArtifactUpgradeMultiplier items;
-    items.m_HPUpgrade = hp;
-    items.m_PowerUpgrade = power;
-    items.m_MagicUpgrade = magic;
-    items.m_DefUpgrade = def;
-    items.m_SpiritUpgrade = spirit;
-    items.m_SpeedUpgrade = speed;
-    return items;
+    return {.m_HPUpgrade = hp,
+            .m_PowerUpgrade = power,
+            .m_MagicUpgrade = magic,
+            .m_DefUpgrade = def,
+            .m_SpiritUpgrade = spirit,
+            .m_SpeedUpgrade = speed};
 }
 
 ArtifactUpgradeMultiplier Power(float power)

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "data/BigNumberValue.h"
-#include "data/BoardLimits.h"
 #include "data/SaveRecordCodec.h"
 #include "platform/Log.h"
+#include "support/SaveRecordFixtures.h"
 
 namespace wyrm
 {
@@ -20,96 +20,9 @@ namespace
 
 using Json = nlohmann::json;
 
-// A late-game record: every area full, every list at the game's own size, values all different
-// so a field read into the wrong place shows.
-CGameData FullRecord()
-{
-    CGameData r;
-    r.m_CurrentCoinNotation = ENumberNotation::T;
-    r.m_CurrentCoinValue = 123.456f;
-    r.m_MonsterSaveData.emplace();
-    r.m_MonsterSkillSaveData.emplace();
-    for (int area = 0; area < BoardLimits::kAreaCount; ++area)
-    {
-        MonsterSaveData board;
-        MonsterSkillSaveData skills;
-        for (int slot = 0; slot < BoardLimits::kSlotsPerArea; ++slot)
-        {
-            const bool empty = (area + slot) % 7 == 0;
-            board.m_MonsterIndexList.push_back(empty ? -1 : (area + slot) % 6);
-            board.m_MonsterLevelList.push_back(empty ? -1 : 1 + (area * 7 + slot) % 30);
-            MonsterSkillList list;
-            list.m_Skill = {static_cast<ESkill>(slot % 56), static_cast<ESkill>((slot + 17) % 56),
-                            ESkill::None, static_cast<ESkill>(55 - area)};
-            skills.m_MonsterList.push_back(list);
-        }
-        r.m_MonsterSaveData->push_back(board);
-        r.m_MonsterSkillSaveData->push_back(skills);
-    }
-    r.m_MonsterUnlockedList.emplace();
-    for (int kind = 0; kind < BoardLimits::kKindCount; ++kind)
-    {
-        MonsterSaveData line;
-        line.m_MonsterLevelList = {0, 1, 2, kind + 3, 30};
-        r.m_MonsterUnlockedList->push_back(line);
-    }
-    r.m_UpgradeList.emplace(BoardLimits::kUpgradeGroupCount);
-    for (int g = 0; g < BoardLimits::kUpgradeGroupCount; ++g)
-    {
-        for (int e = 0; e < BoardLimits::kUpgradeElementCount; ++e)
-        {
-            for (int k = 0; k < BoardLimits::kUpgradeKindCount; ++k)
-            {
-                (*r.m_UpgradeList)[g].m_AllElementUpgradeList[e].m_UpgradeList[k] =
-                    g * 100 + e * 10 + k;
-            }
-        }
-    }
-    r.m_SelectedBattleDragonGroupAndSlotIndex = {{0, 3}, {4, 19}, {-1, -1}};
-    r.m_UnlockedDragonElement = {true, false, true, true};
-    r.m_SpawnIndex = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1};
-    r.m_UnlockedSubgroupIndex = 4;
-    r.m_CurrentSubGroupIndex = 2;
-    r.m_Gem = 4321;
-    r.m_LastLoginDate = DateTime::FromCivil(2026, 12, 23, 13, 11, 55, 123);
-    r.m_PlayerName = "Ember Queen \xC3\xA9";
-    r.m_PlayerRank = 17;
-    r.m_WinAmount = 3;
-    r.m_TutorialIndex = 9;
-    r.m_HasFinishedTutorial = true;
-    r.m_HasRatedGame = true;
-    r.m_MusicVolumeDecrease = 0.25f;
-    r.m_SoundVolumeDecrease = 0.1f;
-    r.m_CrateTimePassed = 1234.5;
-    r.m_BattleEnergyTimePassed = 999.0;
-    r.m_FreeCrateTimePassed = 0.1;
-    r.m_ShowIntAdTimePassed = 86400.75;
-    r.m_HasActivatedCrateTimer = true;
-    r.m_ActivatedCrateIndex = 2;
-    r.m_CrateWatchAdAmount = 1;
-    r.m_CrateIndexList = {1, 0, 4, 2};
-    r.m_TotalWatchAdCount = 77;
-    r.m_EnablePushNotification = true;
-    r.m_PushNotificationOfflineGold = "offline-gold-17";
-    r.m_PushNotificationFreeCrateID = "";
-    r.m_EnableAutoFight = true;
-    r.m_ClaimedNewsletterGemReward = true;
-    r.m_SubscribedEmail = false;
-    r.m_HighestMergeLevelReached = 30;
-    for (int i = 0; i < 25; ++i)
-    {
-        r.m_ItemLevelList.push_back(i % 13);
-        r.m_ItemCountList.push_back(i * 111);
-    }
-    r.m_EquippedItemIndex = {15, 0, 7};
-    r.m_PermaEarningLevel = 5;
-    r.m_PermaOfflineMaxHour = 6;
-    return r;
-}
-
 Json FullJson()
 {
-    return Json::parse(SaveRecordCodec::Serialise(FullRecord()));
+    return Json::parse(SaveRecordCodec::Serialise(LateGameRecord()));
 }
 
 std::optional<CGameData> ParseJson(const Json& document)
@@ -193,7 +106,7 @@ TEST(SaveRecordCodecTest, FullRecordReadsBackFieldForField)
         SAVE_FIELD(m_PermaEarningLevel),
         SAVE_FIELD(m_PermaOfflineMaxHour),
     };
-    const CGameData written = FullRecord();
+    const CGameData written = LateGameRecord();
     const std::optional<CGameData> read =
         SaveRecordCodec::Parse(SaveRecordCodec::Serialise(written));
     ASSERT_TRUE(read.has_value());
@@ -219,7 +132,7 @@ TEST(SaveRecordCodecTest, FreshRecordKeepsItsAbsentListsAndTexts)
 
 TEST(SaveRecordCodecTest, FileIsCompactAndNamesItsFormat)
 {
-    const std::string bytes = SaveRecordCodec::Serialise(FullRecord());
+    const std::string bytes = SaveRecordCodec::Serialise(LateGameRecord());
     EXPECT_LT(bytes.size(), 32u * 1024u);
     EXPECT_EQ(bytes.find('\n'), std::string::npos);
     const Json document = Json::parse(bytes);
@@ -246,7 +159,7 @@ TEST(SaveRecordCodecTest, DamagedOrHostileFilesAreNotLoaded)
         };
     };
     const auto text = [](std::string bytes) { return [bytes] { return bytes; }; };
-    const std::string good = SaveRecordCodec::Serialise(FullRecord());
+    const std::string good = SaveRecordCodec::Serialise(LateGameRecord());
     const std::vector<Case> cases = {
         {"empty", text("")},
         {"truncated in the middle", text(good.substr(0, good.size() / 2))},
@@ -353,7 +266,7 @@ TEST(SaveRecordCodecTest, DamagedOrHostileFilesAreNotLoaded)
              d["m_PushNotificationFreeCrateID"] = std::string(257, '7');
          })},
         {"file one byte over the size cap", [] {
-             std::string bytes = SaveRecordCodec::Serialise(FullRecord());
+             std::string bytes = SaveRecordCodec::Serialise(LateGameRecord());
              bytes.resize(SaveRecordCodec::kMaxFileBytes + 1, ' ');
              return bytes;
          }},
@@ -408,7 +321,7 @@ TEST(SaveRecordCodecTest, LimitsThemselvesStillLoad)
         c.change(document);
         EXPECT_TRUE(ParseJson(document).has_value());
     }
-    std::string padded = SaveRecordCodec::Serialise(FullRecord());
+    std::string padded = SaveRecordCodec::Serialise(LateGameRecord());
     padded.resize(SaveRecordCodec::kMaxFileBytes, ' ');
     EXPECT_TRUE(SaveRecordCodec::Parse(padded).has_value()) << "exactly at the size cap";
 }
@@ -683,7 +596,7 @@ TEST(SaveRecordCodecTest, WriterNeverProducesAFileItCannotRead)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CGameData record = FullRecord();
+        CGameData record = LateGameRecord();
         c.change(record);
         const std::optional<CGameData> read =
             SaveRecordCodec::Parse(SaveRecordCodec::Serialise(record));
