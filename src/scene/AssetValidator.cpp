@@ -5,6 +5,8 @@
 
 #include "platform/FileStore.h"
 #include "platform/JsonLimits.h"
+#include "platform/Localisation.h"
+#include "platform/Log.h"
 #include "scene/ConfigFile.h"
 #include "scene/SceneConfig.h"
 
@@ -32,7 +34,37 @@ std::vector<std::string> AssetValidator::Validate(const std::filesystem::path& a
             errors.push_back(line);
         }
     }
+    CheckLocalisation(assetsFolder, errors);
     return errors;
+}
+
+void AssetValidator::CheckLocalisation(const std::filesystem::path& assetsFolder,
+                                       std::vector<std::string>& errors)
+{
+    Localisation::LoadTables(assetsFolder, errors);
+    const std::filesystem::path folder = assetsFolder / Localisation::kFolder;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+    {
+        return;  // already reported, once for the whole folder
+    }
+    const auto fileOf = [&folder](std::string_view code)
+    { return (folder / (std::string(code) + ".json")).string(); };
+    for (std::string_view code : Localisation::kShippedLanguages)
+    {
+        // A file that exists but was refused has had its faults listed already.
+        if (!Localisation::HasLanguage(code) && !FileStore::Exists(fileOf(code)))
+        {
+            errors.push_back(fileOf(code) + ": missing; the settings screen offers this language");
+        }
+    }
+    for (const std::string& code : Localisation::Languages())
+    {
+        for (const std::string& term : Localisation::MissingTerms(code))
+        {
+            Log::Warning(fileOf(code) + ": " + term + ": missing; shows the English text");
+        }
+    }
 }
 
 void AssetValidator::CheckEveryJsonFileParses(const std::filesystem::path& assetsFolder,

@@ -9,6 +9,8 @@ namespace wyrm
 
 // The --validate-data check: loads every file under assets/, cross-checks what refers to what,
 // and lists each fault as "<file>: <field>: <problem>". An empty list means the data is sound.
+// A language table that lacks a term is only warned about in the log: that text falls back to
+// English. Validating loads the checked language tables into Localisation.
 class AssetValidator
 {
 public:
@@ -17,6 +19,8 @@ public:
 private:
     static void CheckEveryJsonFileParses(const std::filesystem::path& assetsFolder,
                                          std::vector<std::string>& errors);
+    static void CheckLocalisation(const std::filesystem::path& assetsFolder,
+                                  std::vector<std::string>& errors);
 };
 
 }  // namespace wyrm

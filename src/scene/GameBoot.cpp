@@ -3,6 +3,8 @@
 #include "core/CEventManager.h"
 #include "core/CGameManager.h"
 #include "core/GameInstance.h"
+#include "core/PoolingManager.h"
+#include "core/SoundManager.h"
 #include "core/ports/GamePorts.h"
 #include "data/BigNumberValue.h"
 #include "data/CGameData.h"
@@ -12,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/FileStore.h"
+#include "platform/Localisation.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/RandomStream.h"
@@ -39,6 +42,13 @@ bool GameBoot::Prepare(const BootOptions& options, SceneConfig& config,
     Random::Seed(options.m_Seed);
     Clock::SetOffsetSeconds(options.m_ClockOffsetSeconds);
     config = SceneConfig::Load(options.m_AssetsFolder, options.m_DeveloperMode, errors);
+    // A faulty language table is no reason to refuse the run: its texts fall back to English.
+    std::vector<std::string> localisationFaults;
+    Localisation::LoadTables(options.m_AssetsFolder, localisationFaults);
+    for (const std::string& fault : localisationFaults)
+    {
+        Log::Warning(fault);
+    }
     return errors.empty();
 }
 
@@ -61,6 +71,9 @@ void GameBoot::ResetAllStatics()
     CGameManager::ResetStatics();
     CPlayerData::ResetStatics();
     GameServiceManager::ResetStatics();
+    SoundManager::ResetStatics();
+    PoolingManager::ResetStatics();
+    Localisation::ResetStatics();
     CGameData::ResetStatics();
     CSaveLoad::ResetStatics();
     BigNumberValue::ResetStatics();

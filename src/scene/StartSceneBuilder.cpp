@@ -3,6 +3,8 @@
 #include "core/CEventManager.h"
 #include "core/CGameManager.h"
 #include "core/GameInstance.h"
+#include "core/PoolingManager.h"
+#include "core/SoundManager.h"
 #include "data/CPlayerData.h"
 #include "platform/Scene.h"
 #include "services/GameServiceManager.h"
@@ -38,6 +40,9 @@ void StartSceneBuilder::BuildManagers(Scene& scene, const SceneConfig& config)
     gameManager.m_ForceNotFinishTutorial = config.m_GameManager.m_ForceNotFinishTutorial;
 
     scene.CreateObject("GameServiceManager", &managers).AddComponent<GameServiceManager>();
+    // Keeps its default channels: eight for effects, two for music.
+    scene.CreateObject("SoundManager", &managers).AddComponent<SoundManager>();
+    scene.CreateObject("PoolingManager", &managers).AddComponent<PoolingManager>();
 }
 
 }  // namespace wyrm

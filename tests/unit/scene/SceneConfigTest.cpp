@@ -17,6 +17,9 @@ protected:
     {
         m_Assets = GameHarness::MakeTempFolder();
         std::filesystem::create_directories(m_Assets / "config");
+        // Only the config file varies; the language tables stay the shipped ones.
+        std::filesystem::copy(std::filesystem::path(WYRM_SOURCE_ASSETS_DIR) / "i18n",
+                              m_Assets / "i18n");
     }
     void TearDown() override { std::filesystem::remove_all(m_Assets); }
 
