@@ -18,17 +18,43 @@ bool ParseSeconds(const std::string& text, double& out)
 {
     return ParseNumber(text, out) && std::isfinite(out);
 }
+
+// "WxH", each side a whole number of points within the allowed range.
+bool ParseWindowSize(const std::string& text, int& width, int& height)
+{
+    const std::size_t x = text.find_first_of("xX");
+    int w = 0;
+    int h = 0;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) ||
+        !ParseNumber(text.substr(x + 1), h))
+    {
+        return false;
+    }
+    auto fits = [](int side)
+    { return side >= CommandLine::kMinWindowSide && side <= CommandLine::kMaxWindowSide; };
+    if (!fits(w) || !fits(h))
+    {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
 }  // namespace
 
 const char* CommandLine::Usage()
 {
     return "usage: wyrmforge [options]\n"
            "  --headless              run without a window, at fixed 1/60 s frames\n"
-           "  --seconds S             headless: stop after S seconds of game time\n"
-           "  --frames N              headless: stop after N frames\n"
+           "  --seconds S             stop after S seconds of 1/60 s frames\n"
+           "  --frames N              stop after N frames\n"
+           "  --window WxH            window size in points (default 540x960)\n"
+           "  --screenshot FILE       draw offscreen, write the last frame as PNG, quit\n"
+           "  --overlay               show the debug overlay (F3) from the start\n"
            "  --data-dir DIR          keep saves, preferences and the log in DIR\n"
            "  --assets DIR            read the game data from DIR (default: found beside the "
            "program)\n"
+           "  --script FILE           play an input script (headless: quit when it ends)\n"
            "  --seed N                seed of every random stream (default 1)\n"
            "  --clock-offset SECONDS  shift the UTC clock (test away time)\n"
            "  --dev                   developer mode: developer actions on, tutorial skipped\n"
@@ -68,6 +94,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {
             line.m_DeveloperMode = true;
         }
+        else if (option == "--overlay")
+        {
+            line.m_ShowOverlay = true;
+        }
         else if (option == "--help" || option == "-h")
         {
             line.m_ShowHelp = true;
@@ -95,14 +125,29 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             ok = needValue([&](const std::string& v)
                            { return ParseSeconds(v, line.m_ClockOffsetSeconds); });
         }
-        else if (option == "--data-dir" || option == "--assets")
+        else if (option == "--data-dir" || option == "--assets" || option == "--script")
         {
-            std::filesystem::path& target =
-                option == "--data-dir" ? line.m_DataFolder : line.m_AssetsFolder;
+            std::filesystem::path& target = option == "--data-dir" ? line.m_DataFolder
+                                            : option == "--assets" ? line.m_AssetsFolder
+                                                                   : line.m_ScriptFile;
             ok = needValue(
                 [&](const std::string& v)
                 {
                     target = v;
+                    return !v.empty();
+                });
+        }
+        else if (option == "--window")
+        {
+            ok = needValue([&](const std::string& v)
+                           { return ParseWindowSize(v, line.m_WindowWidth, line.m_WindowHeight); });
+        }
+        else if (option == "--screenshot")
+        {
+            ok = needValue(
+                [&](const std::string& v)
+                {
+                    line.m_ScreenshotFile = v;
                     return !v.empty();
                 });
         }
@@ -119,6 +164,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     if (line.m_Seconds && line.m_Frames)
     {
         error = "--seconds and --frames cannot be used together";
+        return std::nullopt;
+    }
+    if (line.m_Headless && !line.m_ScreenshotFile.empty())
+    {
+        error = "--screenshot draws the window's frame and cannot be used with --headless";
         return std::nullopt;
     }
     return line;

@@ -20,6 +20,15 @@ struct CommandLine
     std::optional<std::int64_t> m_Frames;
     std::filesystem::path m_DataFolder;
     std::filesystem::path m_AssetsFolder;
+    // An input script to play (the README's "Input scripts"); empty for none.
+    std::filesystem::path m_ScriptFile;
+    // The window's size in screen points (--window WxH), also the screenshot's size in pixels.
+    int m_WindowWidth = 540;
+    int m_WindowHeight = 960;
+    // Write the run's last frame to this PNG (offscreen) and quit; empty for a normal run.
+    std::filesystem::path m_ScreenshotFile;
+    // Start with the debug overlay (F3) shown.
+    bool m_ShowOverlay = false;
     std::uint64_t m_Seed = 1;
     double m_ClockOffsetSeconds = 0.0;
 
@@ -27,6 +36,9 @@ struct CommandLine
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments,
                                             std::string& error);
     static const char* Usage();
+
+    static constexpr int kMinWindowSide = 64;
+    static constexpr int kMaxWindowSide = 4096;
 };
 
 }  // namespace wyrm

@@ -3,13 +3,18 @@
 
 #include <cmath>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 #include "platform/Engine.h"
+#include "platform/FileStore.h"
 #include "platform/Log.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/ScriptRunner.h"
 #include "scene/AssetFolder.h"
 #include "scene/AssetValidator.h"
 #include "scene/GameBoot.h"
@@ -45,8 +50,40 @@ std::optional<std::int64_t> FrameLimit(const CommandLine& line)
     return std::nullopt;
 }
 
+// The window (or, without a display, an offscreen frame); nothing after printing why not.
+std::unique_ptr<WindowRunner> OpenWindow(const CommandLine& line)
+{
+    WindowRunner::Settings settings;
+    settings.m_Width = line.m_WindowWidth;
+    settings.m_Height = line.m_WindowHeight;
+    settings.m_ScreenshotFile = line.m_ScreenshotFile;
+    settings.m_FrameLimit = FrameLimit(line);
+    settings.m_LogFile = FileStore::DataFolder() / GameBoot::kLogFileName;
+    settings.m_ShowOverlay = line.m_ShowOverlay;
+    auto window = std::make_unique<WindowRunner>(settings);
+    std::string error;
+    if (!window->Open(error))
+    {
+        std::cerr << "wyrmforge: " << error << '\n';
+        return nullptr;
+    }
+    return window;
+}
+
 int RunGame(const CommandLine& line, const std::filesystem::path& assets)
 {
+    std::optional<ScriptRunner> script;
+    if (!line.m_ScriptFile.empty())
+    {
+        std::string error;
+        auto loaded = InputScript::Load(line.m_ScriptFile, error);
+        if (!loaded)
+        {
+            std::cerr << error << '\n';
+            return 2;
+        }
+        script.emplace(std::move(*loaded));
+    }
     BootOptions options;
     options.m_DataFolder = line.m_DataFolder;
     options.m_AssetsFolder = assets;
@@ -63,16 +100,35 @@ int RunGame(const CommandLine& line, const std::filesystem::path& assets)
         }
         return 1;
     }
+    // Opened before the game boots, so the game starts with its sound device in place.
+    std::unique_ptr<WindowRunner> window = line.m_Headless ? nullptr : OpenWindow(line);
+    if (!line.m_Headless && !window)
+    {
+        return 1;
+    }
     Engine engine;
+    if (script)
+    {
+        engine.SetInputSource(&*script);
+    }
     GameBoot::RegisterScenes(engine, config);
     engine.Boot(StartSceneBuilder::kSceneName);
-    if (!line.m_Headless)
+    if (window)
     {
-        Log::Info("This build has no window yet; running headless in real time until Ctrl-C");
+        WindowRunner::RunHooks hooks;
+        if (script)
+        {
+            hooks.m_Input = &*script;
+            hooks.m_RunWhilePaused = [&] { return script->HoldsBackground(); };
+        }
+        const int exitCode = window->Run(engine, hooks);
+        return script && script->Failed() ? script->ExitCode() : exitCode;
     }
     const auto limit = FrameLimit(line);
-    HeadlessRunner::Run(engine, limit, !limit.has_value());
-    return 0;
+    // Without a limit a script sets the length of the run and plays at full speed.
+    const auto scriptEnded = [&] { return script && !limit && script->Finished(); };
+    HeadlessRunner::Run(engine, limit, !limit && !script, scriptEnded);
+    return script ? script->ExitCode() : 0;
 }
 }  // namespace
 

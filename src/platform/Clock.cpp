@@ -44,6 +44,11 @@ void Clock::SetFixed(DateTime now)
     State().m_Fixed = now;
 }
 
+void Clock::FreezeAtSystemTime()
+{
+    State().m_Fixed = SystemNow();
+}
+
 void Clock::AdvanceFixed(double seconds)
 {
     ClockState& state = State();

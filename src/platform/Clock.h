@@ -16,6 +16,8 @@ public:
 
     static void SetOffsetSeconds(double seconds);
     static void SetFixed(DateTime now);
+    // Stops the clock at the system's current time; from then on only AdvanceFixed moves it.
+    static void FreezeAtSystemTime();
     static void AdvanceFixed(double seconds);
     static void UseSystemClock();
 

@@ -20,6 +20,8 @@
 #include "platform/RandomStream.h"
 #include "platform/SingletonRegistry.h"
 #include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "scene/StartSceneBuilder.h"
 #include "services/GameServiceManager.h"
 
@@ -61,6 +63,8 @@ void GameBoot::RegisterScenes(Engine& engine, const SceneConfig& config)
 void GameBoot::ResetAllStatics()
 {
     Time::ResetStatics();
+    Input::ResetStatics();
+    Camera::ResetStatics();
     Application::ResetStatics();
     Prefs::ResetStatics();
     Random::ResetStatics();

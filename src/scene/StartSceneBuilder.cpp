@@ -1,12 +1,17 @@
 #include "scene/StartSceneBuilder.h"
 
+#include "board/CameraMovement.h"
+#include "board/TouchManager.h"
 #include "core/CEventManager.h"
 #include "core/CGameManager.h"
 #include "core/GameInstance.h"
 #include "core/PoolingManager.h"
 #include "core/SoundManager.h"
+#include "core/events/PlayerEvents.h"
 #include "data/CPlayerData.h"
 #include "platform/Scene.h"
+#include "platform/input/EventSystem.h"
+#include "platform/render/Camera.h"
 #include "services/GameServiceManager.h"
 
 namespace wyrm
@@ -25,7 +30,12 @@ void StartSceneBuilder::BuildManagers(Scene& scene, const SceneConfig& config)
     GameObject& managers = scene.CreateObject(kManagersPath);
     managers.DontDestroyOnLoad();
 
-    // The bus comes first so that it exists before anyone registers a handler.
+    // The event system is the first component of all, so pointer events are routed before any
+    // other component updates in a frame.
+    auto& events = scene.CreateObject("EventSystem", &managers).AddComponent<EventSystem>();
+    events.m_OnBackKey = [] { CEventManager::Queue<CEventPlayer_PlayerQuiting>(); };
+
+    // The bus comes next so that it exists before anyone registers a handler.
     auto& bus = scene.CreateObject("EventManager", &managers).AddComponent<CEventManager>();
     bus.m_limitQueueProcessing = config.m_EventManager.m_LimitQueueProcessing;
     bus.m_queueProcessTime = config.m_EventManager.m_QueueProcessTime;
@@ -43,6 +53,11 @@ void StartSceneBuilder::BuildManagers(Scene& scene, const SceneConfig& config)
     // Keeps its default channels: eight for effects, two for music.
     scene.CreateObject("SoundManager", &managers).AddComponent<SoundManager>();
     scene.CreateObject("PoolingManager", &managers).AddComponent<PoolingManager>();
+    scene.CreateObject("TouchManager", &managers).AddComponent<TouchManager>();
+
+    GameObject& camera = scene.CreateObject("MainCamera", &managers);
+    auto& cameraMovement = camera.AddComponent<CameraMovement>();
+    cameraMovement.m_Camera = &camera.AddComponent<Camera>();
 }
 
 }  // namespace wyrm

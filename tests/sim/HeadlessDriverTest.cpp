@@ -79,11 +79,14 @@ TEST_F(HeadlessDriverTest, ASessionSavesOnQuitAndTheNextOneLoadsOrFallsBack)
 TEST_F(HeadlessDriverTest, AwayTimeFollowsTheClockOffset)
 {
     ASSERT_EQ(Play().m_ExitCode, 0);
-    // Headless frames run faster than real time, so the system clock has moved a second at most.
+    // The clock moves with the frames: the first run saved at its start + 5 s, so the away time
+    // is the offset less those 5 s (and less the instant between the runs).
     const RunResult later = Play("--clock-offset 7200");
-    EXPECT_TRUE(HasLine(later.m_Output, "offlineTimePassed 7200") ||
-                HasLine(later.m_Output, "offlineTimePassed 7199"))
-        << later.m_Output;
+    const std::size_t at = later.m_Output.find("offlineTimePassed ");
+    ASSERT_NE(at, std::string::npos) << later.m_Output;
+    const int away = std::stoi(later.m_Output.substr(at + 18));
+    EXPECT_GE(away, 7193);
+    EXPECT_LE(away, 7195);
 }
 
 TEST_F(HeadlessDriverTest, BadOptionsAndBadDataAreRefusedWithAMessage)
