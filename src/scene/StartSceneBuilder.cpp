@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Camera.h"
+#include "scene/IdleScreenBuilder.h"
 #include "services/GameServiceManager.h"
 
 namespace wyrm
@@ -23,6 +24,7 @@ void StartSceneBuilder::Build(Scene& scene, const SceneConfig& config)
     {
         BuildManagers(scene, config);
     }
+    IdleScreenBuilder::Build(scene);
 }
 
 void StartSceneBuilder::BuildManagers(Scene& scene, const SceneConfig& config)

@@ -61,7 +61,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int heig
         error = std::string("No software renderer: ") + SDL_GetError();
         return nullptr;
     }
-    parts->m_Painter = std::make_unique<SdlRenderer>(parts->m_Renderer);
+    parts->m_Painter = std::make_unique<SdlRenderer>(parts->m_Renderer, parts->m_Surface);
     return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(parts)));
 }
 

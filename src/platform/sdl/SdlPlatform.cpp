@@ -50,7 +50,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const Settings& settings, std::st
     }
     platform->m_Overlay = std::make_unique<DebugOverlay>();
     platform->m_Overlay->SetLogFile(settings.m_LogFile);
-    platform->m_Renderer = std::make_unique<SdlRenderer>(platform->m_Window->Renderer());
+    platform->m_Renderer =
+        std::make_unique<SdlRenderer>(platform->m_Window->Renderer(), platform->m_Window->Frame());
     platform->m_Renderer->SetOverlay(platform->m_Overlay.get());
     platform->m_Input = std::make_unique<SdlInputSource>();
     // SDL starts text input with the video on desktops; the game asks for it when it wants it.

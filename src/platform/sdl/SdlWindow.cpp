@@ -102,8 +102,14 @@ bool SdlWindow::Create(const Settings& settings, std::string& error)
     }
     SDL_SetWindowMinimumSize(m_Window, kMinimumWidth, kMinimumHeight);
 
-    // Offscreen frames are pictures: the software renderer draws them the same on every machine.
-    if (!m_Offscreen)
+    // Offscreen frames are pictures: the software renderer draws them the same on every machine,
+    // into a picture of our own, which the renderer may then also write to directly.
+    if (m_Offscreen)
+    {
+        m_Frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+        m_Renderer = m_Frame != nullptr ? SDL_CreateSoftwareRenderer(m_Frame) : nullptr;
+    }
+    else
     {
         const Uint32 vsync = settings.m_VSync ? SDL_RENDERER_PRESENTVSYNC : 0;
         m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -113,7 +119,7 @@ bool SdlWindow::Create(const Settings& settings, std::string& error)
                       "); drawing in software");
         }
     }
-    if (m_Renderer == nullptr)
+    if (m_Renderer == nullptr && !m_Offscreen)
     {
         m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -145,6 +151,10 @@ SdlWindow::~SdlWindow()
     if (m_Renderer != nullptr)
     {
         SDL_DestroyRenderer(m_Renderer);
+    }
+    if (m_Frame != nullptr)
+    {
+        SDL_FreeSurface(m_Frame);
     }
     if (m_Window != nullptr)
     {

@@ -4,6 +4,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -46,6 +47,8 @@ public:
 
     SDL_Window* Window() const { return m_Window; }
     SDL_Renderer* Renderer() const { return m_Renderer; }
+    // The picture an offscreen frame is drawn into; nothing for a window on a screen.
+    SDL_Surface* Frame() const { return m_Frame; }
     bool IsOffscreen() const { return m_Offscreen; }
     bool HasVSync() const { return m_VSync; }
     // The display's refresh rate in Hz, 0 when unknown.
@@ -64,6 +67,7 @@ private:
 
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
+    SDL_Surface* m_Frame = nullptr;
     bool m_Offscreen = false;
     bool m_VSync = false;
     bool m_VideoStarted = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -16,10 +17,11 @@ namespace wyrm
 //
 // A pixel belongs to a triangle when its centre lies inside, edges counted on one side only, so
 // triangles that share an edge never paint a pixel twice and translucent shapes show no seams.
-// Pieces of a row that touch end to start join as they arrive (the triangles of a fan cross each
-// row side by side), and rows with the same piece stack into one rectangle. Overlapping
-// triangles keep their overlap: each pixel comes out as often as triangles cover it, which is
-// what painting them one by one would give, in any order, since all have the same colour.
+// Pieces of a row that touch end to start join as they arrive: each row keeps a few pieces open,
+// enough for fans and for strips of quads whose two halves come in either order, and rows with
+// the same piece stack into one rectangle. Overlapping triangles keep their overlap: each pixel
+// comes out as often as triangles cover it, which is what painting them one by one would give,
+// in any order, since all have the same colour.
 class SpanRasterizer
 {
 public:
@@ -54,6 +56,14 @@ public:
     // Adds one triangle, in pixels; the coordinates must be finite.
     void AddTriangle(Vector2 a, Vector2 b, Vector2 c)
     {
+        ForEachRow(a, b, c, [this](int row, int x0, int x1) { AddPiece(row, x0, x1); });
+    }
+
+    // Calls visit(row, x0, x1) for each row of the triangle that has covered pixels [x0, x1),
+    // within the bounds of the run; for shapes whose colour changes from row to row.
+    template <class Visit>
+    void ForEachRow(Vector2 a, Vector2 b, Vector2 c, Visit&& visit) const
+    {
         SortPair(a, b);
         SortPair(b, c);
         SortPair(a, b);
@@ -66,8 +76,8 @@ public:
         // Rows whose centre lies above the middle corner cross the upper short edge.
         const int middleRow = std::clamp(Cover(b.y), firstRow, endRow);
         const Edge along(a, c);
-        AddRows(along, Edge(a, b), firstRow, middleRow);
-        AddRows(along, Edge(b, c), middleRow, endRow);
+        VisitRows(along, Edge(a, b), firstRow, middleRow, visit);
+        VisitRows(along, Edge(b, c), middleRow, endRow, visit);
     }
 
     // Ends the run: every covered pixel, as rectangles. The next run needs Begin again.
@@ -75,9 +85,13 @@ public:
     {
         for (const int row : m_Touched)
         {
-            Piece& open = m_Open[static_cast<std::size_t>(row)];
-            m_Closed.push_back({open.m_X0, row, open.m_X1 - open.m_X0, 1});
-            open = Piece{};
+            for (Piece& open : m_Open[static_cast<std::size_t>(row)])
+            {
+                if (!open.IsEmpty())
+                {
+                    Close(row, open);
+                }
+            }
         }
         m_Touched.clear();
         std::sort(m_Closed.begin(), m_Closed.end(),
@@ -108,28 +122,63 @@ private:
     {
         int m_X0 = 0;
         int m_X1 = 0;
+        bool IsEmpty() const { return m_X1 <= m_X0; }
     };
+    static constexpr std::size_t kOpenPerRow = 4;
+    using Row = std::array<Piece, kOpenPerRow>;
+
+    void Close(int row, Piece& piece)
+    {
+        m_Closed.push_back({piece.m_X0, row, piece.m_X1 - piece.m_X0, 1});
+        piece = Piece{};
+    }
 
     void AddPiece(int row, int x0, int x1)
     {
-        Piece& open = m_Open[static_cast<std::size_t>(row)];
-        if (open.m_X1 <= open.m_X0)
+        Row& open = m_Open[static_cast<std::size_t>(row)];
+        Piece* joined = nullptr;
+        Piece* free = nullptr;
+        for (Piece& piece : open)
         {
-            open = {x0, x1};
-            m_Touched.push_back(row);
+            if (piece.IsEmpty())
+            {
+                free = free != nullptr ? free : &piece;
+            }
+            else if (x0 == piece.m_X1 || x1 == piece.m_X0)
+            {
+                joined = &piece;
+                break;
+            }
         }
-        else if (x0 == open.m_X1)
+        if (joined == nullptr)
         {
-            open.m_X1 = x1;
+            if (free == nullptr)
+            {
+                // Every slot holds a piece that this one does not touch: the oldest is done.
+                free = &open[0];
+                Close(row, *free);
+            }
+            else if (std::all_of(open.begin(), open.end(),
+                                 [](const Piece& piece) { return piece.IsEmpty(); }))
+            {
+                m_Touched.push_back(row);
+            }
+            *free = {x0, x1};
+            return;
         }
-        else if (x1 == open.m_X0)
+        joined->m_X0 = std::min(joined->m_X0, x0);
+        joined->m_X1 = std::max(joined->m_X1, x1);
+        // The grown piece may now close the gap to another open piece.
+        for (Piece& other : open)
         {
-            open.m_X0 = x0;
-        }
-        else
-        {
-            m_Closed.push_back({open.m_X0, row, open.m_X1 - open.m_X0, 1});
-            open = {x0, x1};
+            if (&other != joined && !other.IsEmpty() &&
+                (other.m_X0 == joined->m_X1 || other.m_X1 == joined->m_X0))
+            {
+                joined->m_X0 = std::min(joined->m_X0, other.m_X0);
+                joined->m_X1 = std::max(joined->m_X1, other.m_X1);
+                other = Piece{};
+                break;
+            }
         }
     }
 
@@ -146,8 +195,14 @@ private:
         }
     }
 
-    // The first pixel whose centre is at or past `edge`.
-    static int Cover(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+    // The first pixel whose centre is at or past `edge`: ceil(edge - 0.5), done as a truncation
+    // of a positive number (std::ceil is a slow call without SSE4.1). Exact to 1/256 pixel within
+    // the renderer's ±16384 pixel range; both sides of a shared edge round alike.
+    static int Cover(float edge)
+    {
+        constexpr float kBias = 32768.0f;
+        return static_cast<int>(kBias) - static_cast<int>(kBias + 0.5f - edge);
+    }
 
     // Where an edge crosses each row's centre line. The ends are taken in one fixed order, so
     // the two triangles beside a shared edge compute the very same crossings.
@@ -167,7 +222,8 @@ private:
         float m_Slope;
     };
 
-    void AddRows(const Edge& one, const Edge& other, int firstRow, int endRow)
+    template <class Visit>
+    void VisitRows(const Edge& one, const Edge& other, int firstRow, int endRow, Visit& visit) const
     {
         for (int row = firstRow; row < endRow; ++row)
         {
@@ -178,7 +234,7 @@ private:
             const int right = std::min(m_Right, Cover(std::max(x0, x1)));
             if (right > left)
             {
-                AddPiece(row, left, right);
+                visit(row, left, right);
             }
         }
     }
@@ -187,8 +243,8 @@ private:
     int m_Top = 0;
     int m_Right = 0;
     int m_Bottom = 0;
-    // Each row's piece still growing, by row number; empty when m_X1 <= m_X0.
-    std::vector<Piece> m_Open;
+    // The pieces still growing in each row, by row number.
+    std::vector<Row> m_Open;
     std::vector<int> m_Touched;
     std::vector<Block> m_Closed;
 };

@@ -1,0 +1,150 @@
+#include "platform/sdl/SdlFlatFill.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace wyrm
+{
+namespace
+{
+void UseBlendFor(SDL_Renderer* renderer, Color color)
+{
+    // Opaque colours are copied in place; only translucent ones need blending.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+}
+}  // namespace
+
+SdlFlatFill::SdlFlatFill(SDL_Renderer* renderer, SDL_Surface* target) : m_Renderer(renderer)
+{
+    const SDL_PixelFormat* format = target != nullptr ? target->format : nullptr;
+    if (format != nullptr && format->BytesPerPixel == 4 && format->Rloss == 0 &&
+        format->Gloss == 0 && format->Bloss == 0)
+    {
+        m_Target = target;
+    }
+}
+
+SdlFlatFill::~SdlFlatFill() = default;
+
+void SdlFlatFill::Fill(const std::vector<Block>& blocks, Color color)
+{
+    if (blocks.empty() || color.a == 0)
+    {
+        return;
+    }
+    if (m_Target == nullptr)
+    {
+        m_Rects.clear();
+        for (const Block& block : blocks)
+        {
+            m_Rects.push_back(SDL_Rect{block.m_X, block.m_Y, block.m_W, block.m_H});
+        }
+        UseBlendFor(m_Renderer, color);
+        SDL_RenderFillRects(m_Renderer, m_Rects.data(), static_cast<int>(m_Rects.size()));
+        return;
+    }
+    if (Lock())
+    {
+        for (const Block& block : blocks)
+        {
+            Write(block, color);
+        }
+        Unlock();
+    }
+}
+
+void SdlFlatFill::Fill(const std::vector<ColoredBlock>& blocks)
+{
+    if (blocks.empty())
+    {
+        return;
+    }
+    if (m_Target == nullptr)
+    {
+        for (const ColoredBlock& block : blocks)
+        {
+            Submit(block.m_Block, block.m_Color);
+        }
+        return;
+    }
+    if (Lock())
+    {
+        for (const ColoredBlock& block : blocks)
+        {
+            Write(block.m_Block, block.m_Color);
+        }
+        Unlock();
+    }
+}
+
+void SdlFlatFill::Submit(const Block& block, Color color)
+{
+    if (color.a == 0)
+    {
+        return;
+    }
+    const SDL_Rect rect{block.m_X, block.m_Y, block.m_W, block.m_H};
+    UseBlendFor(m_Renderer, color);
+    SDL_RenderFillRect(m_Renderer, &rect);
+}
+
+bool SdlFlatFill::Lock()
+{
+    // What the renderer still holds is painted first.
+    SDL_RenderFlush(m_Renderer);
+    return !SDL_MUSTLOCK(m_Target) || SDL_LockSurface(m_Target) == 0;
+}
+
+void SdlFlatFill::Unlock()
+{
+    if (SDL_MUSTLOCK(m_Target))
+    {
+        SDL_UnlockSurface(m_Target);
+    }
+}
+
+void SdlFlatFill::Write(const Block& block, Color color)
+{
+    const int left = std::max(block.m_X, 0);
+    const int top = std::max(block.m_Y, 0);
+    const int right = std::min(block.m_X + block.m_W, m_Target->w);
+    const int bottom = std::min(block.m_Y + block.m_H, m_Target->h);
+    if (color.a == 0 || left >= right || top >= bottom)
+    {
+        return;
+    }
+    const SDL_PixelFormat& format = *m_Target->format;
+    const std::uint32_t alpha = color.a;
+    const std::uint32_t source[3] = {color.r, color.g, color.b};
+    const std::uint8_t shifts[3] = {format.Rshift, format.Gshift, format.Bshift};
+    const std::uint32_t solid =
+        format.Amask | source[0] << shifts[0] | source[1] << shifts[1] | source[2] << shifts[2];
+    auto* pixels = static_cast<std::uint8_t*>(m_Target->pixels);
+    for (int y = top; y < bottom; ++y)
+    {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) *
+                                                                  m_Target->pitch);
+        if (alpha == 255)
+        {
+            std::fill(row + left, row + right, solid);
+            continue;
+        }
+        for (int x = left; x < right; ++x)
+        {
+            // (s·a + d·(255 − a)) / 255 per channel, rounded; the picture stays opaque.
+            std::uint32_t out = format.Amask;
+            for (int c = 0; c < 3; ++c)
+            {
+                const std::uint32_t d = (row[x] >> shifts[c]) & 0xFFu;
+                const std::uint32_t mixed = source[c] * alpha + d * (255u - alpha) + 128u;
+                out |= ((mixed + (mixed >> 8)) >> 8) << shifts[c];
+            }
+            row[x] = out;
+        }
+    }
+}
+
+}  // namespace wyrm

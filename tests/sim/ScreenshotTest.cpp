@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "support/GameHarness.h"
+
+namespace wyrm
+{
+namespace
+{
+struct RunResult
+{
+    int m_ExitCode;
+    std::string m_Output;
+};
+
+// Runs the real program on SDL's offscreen video driver, so no display is needed.
+RunResult RunGame(const std::string& arguments)
+{
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + WYRM_GAME_EXECUTABLE +
+                                " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr)
+    {
+        output += buffer;
+    }
+    const int status = pipe != nullptr ? pclose(pipe) : -1;
+    return RunResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+struct PngSize
+{
+    std::uint32_t m_Width = 0;
+    std::uint32_t m_Height = 0;
+};
+
+// The size a PNG file declares: the signature, then the IHDR chunk with width and height.
+std::optional<PngSize> ReadPngSize(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!file.read(reinterpret_cast<char*>(head.data()), head.size()))
+    {
+        return std::nullopt;
+    }
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(signature, signature + 8, head.begin()) ||
+        std::string(head.begin() + 12, head.begin() + 16) != "IHDR")
+    {
+        return std::nullopt;
+    }
+    auto word = [&](int at)
+    {
+        return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 |
+               std::uint32_t{head[at + 2]} << 8 | std::uint32_t{head[at + 3]};
+    };
+    return PngSize{word(16), word(20)};
+}
+
+// The colour count of the "Screenshot written: FILE (WxH, N colours)" line, or -1.
+int ColoursReported(const std::string& output, const std::filesystem::path& file)
+{
+    std::smatch match;
+    const std::regex line(
+        "Screenshot written: (.*) \\((\\d+)x(\\d+), (\\d+)( or more)? colours\\)");
+    std::istringstream lines(output);
+    for (std::string each; std::getline(lines, each);)
+    {
+        if (std::regex_match(each, match, line) && match[1] == file.string())
+        {
+            return std::stoi(match[4]);
+        }
+    }
+    return -1;
+}
+
+class ScreenshotTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_Folder = GameHarness::MakeTempFolder(); }
+    void TearDown() override { std::filesystem::remove_all(m_Folder); }
+
+    RunResult Shoot(const std::filesystem::path& file, const std::string& extra = "")
+    {
+        return RunGame("--seconds 1 --screenshot " + file.string() + " --data-dir " +
+                       (m_Folder / "data").string() + " " + extra);
+    }
+
+    std::filesystem::path m_Folder;
+};
+
+TEST_F(ScreenshotTest, WritesTheFrameAsAPngOfTheWindowSizeAndQuitsThroughTheSavePath)
+{
+    const std::filesystem::path file = m_Folder / "start.png";
+    const RunResult run = Shoot(file);
+    ASSERT_EQ(run.m_ExitCode, 0) << run.m_Output;
+    const auto size = ReadPngSize(file);
+    ASSERT_TRUE(size) << run.m_Output;
+    EXPECT_EQ(size->m_Width, 540u);
+    EXPECT_EQ(size->m_Height, 960u);
+    EXPECT_GE(ColoursReported(run.m_Output, file), 1) << run.m_Output;
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+    // The run ended through the quit path, which writes the saves.
+    EXPECT_TRUE(std::filesystem::exists(m_Folder / "data" / "savedGames_Debug01.gd"));
+}
+
+TEST_F(ScreenshotTest, TheOverlayDrawsTextsOnAFrameOfTheAskedSize)
+{
+    const std::filesystem::path file = m_Folder / "overlay.png";
+    const RunResult run = Shoot(file, "--window 360x640 --overlay");
+    ASSERT_EQ(run.m_ExitCode, 0) << run.m_Output;
+    const auto size = ReadPngSize(file);
+    ASSERT_TRUE(size) << run.m_Output;
+    EXPECT_EQ(size->m_Width, 360u);
+    EXPECT_EQ(size->m_Height, 640u);
+    // Antialiased text over the panel gives many shades; a blank frame has one or two.
+    EXPECT_GT(ColoursReported(run.m_Output, file), 32) << run.m_Output;
+    EXPECT_GT(std::filesystem::file_size(file), 4000u);
+}
+
+TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage)
+{
+    const std::filesystem::path file = m_Folder / "missing-folder" / "shot.png";
+    const RunResult run = Shoot(file);
+    EXPECT_EQ(run.m_ExitCode, 1) << run.m_Output;
+    EXPECT_NE(run.m_Output.find("Screenshot could not be written to " + file.string()),
+              std::string::npos)
+        << run.m_Output;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(m_Folder / "data" / "savedGames_Debug01.gd"));
+}
+
+}  // namespace
+}  // namespace wyrm
