@@ -27,6 +27,17 @@ public:
     }
 };
 
+// The sky behind everything: a vertical gradient over the whole canvas.
+class BenchBackdrop final : public Graphic
+{
+public:
+    void Draw(DrawList& drawList) const override
+    {
+        drawList.FillGradientRect(DrawList::kReferenceRect, Color::Rgb(0x7ec8f2),
+                                  Color::Rgb(0x3a8f4a));
+    }
+};
+
 class BenchLabel final : public Graphic
 {
 public:
@@ -39,9 +50,10 @@ public:
     }
 };
 
-// A busy frame at the window's default size: 200 rounded sprites and 60 texts painted by the SDL
-// software renderer, the scene walked into a draw list every frame. Six of the texts are
-// counters that change every frame, so a few texts are rendered anew each time, as in play.
+// A busy frame at the window's default size: a gradient backdrop, 200 rounded sprites with
+// outlines and 60 texts, painted by the SDL software renderer, the scene walked into a draw list
+// every frame. Six of the texts are counters that change every frame, so a few texts are
+// rendered anew each time, as in play.
 void BM_BusyFrameSoftware540x960(benchmark::State& state)
 {
     std::string error;
@@ -53,6 +65,7 @@ void BM_BusyFrameSoftware540x960(benchmark::State& state)
     }
     Engine engine;
     Scene& scene = engine.GetScene();
+    scene.CreateObject("Backdrop").AddComponent<BenchBackdrop>();
     const Color palette[] = {Color::Rgb(0xe8573f), Color::Rgb(0x7fb548), Color::Rgb(0x3f8de8),
                              Color::Rgb(0xd9d4f5), Color::Rgb(0x5b3f8f), Color::Rgb(0xf5d76e)};
     for (int i = 0; i < 200; ++i)

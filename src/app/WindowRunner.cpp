@@ -125,12 +125,11 @@ void WindowRunner::RunRealTime(Engine& engine, const RunHooks& hooks)
         last = start;
         ++frames;
         EndFrame(Seconds(Clock::now() - start));
-        const int rate = TargetFrameRate();
-        if (!m_Platform->PacesItself(rate))
-        {
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(1.0 / rate)));
-        }
+        // With vsync the present has already waited for the screen and this is (nearly) no
+        // wait; without it, on a faster screen or with a driver that ignores vsync, this paces.
+        std::this_thread::sleep_until(start +
+                                      std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(1.0 / TargetFrameRate())));
     }
 }
 

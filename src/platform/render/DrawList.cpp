@@ -20,7 +20,7 @@ Rect Intersect(const Rect& a, const Rect& b)
 // The outline of a rounded rectangle, corner by corner, clockwise from the top-left arc.
 std::vector<Vector2> RoundedOutline(const Rect& rect, float radius)
 {
-    const float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    const float r = std::clamp(radius, 0.0f, std::max(0.0f, std::min(rect.w, rect.h) * 0.5f));
     constexpr int kArcSteps = 6;
     const Vector2 centers[4] = {{rect.x + r, rect.y + r},
                                 {rect.x + rect.w - r, rect.y + r},

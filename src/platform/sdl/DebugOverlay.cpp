@@ -66,10 +66,13 @@ void DebugOverlay::RecordFrame(double workSeconds, double now)
     m_WorkSum += workSeconds;
     m_WorkMax = std::max(m_WorkMax, workSeconds);
     const double elapsed = now - m_WindowStart;
-    if (elapsed < kRefreshSeconds)
+    // The first figures come after a few frames, so even a short run shows some.
+    const bool firstFigures = !m_HasFigures && m_Frames >= kFirstFigureFrames && elapsed > 0.0;
+    if (elapsed < kRefreshSeconds && !firstFigures)
     {
         return;
     }
+    m_HasFigures = true;
     char line[96];
     std::snprintf(line, sizeof line, "FPS %.0f   frame %.2f ms (worst %.2f ms)", m_Frames / elapsed,
                   1000.0 * m_WorkSum / m_Frames, 1000.0 * m_WorkMax);

@@ -18,6 +18,7 @@ class DebugOverlay
 public:
     static constexpr std::size_t kLogLines = 8;
     static constexpr double kRefreshSeconds = 0.5;
+    static constexpr int kFirstFigureFrames = 10;
     static constexpr std::size_t kMaxLineBytes = 76;
 
     void Toggle() { SetVisible(!m_Visible); }
@@ -49,6 +50,7 @@ private:
     int m_Frames = 0;
     double m_WorkSum = 0.0;
     double m_WorkMax = 0.0;
+    bool m_HasFigures = false;
 };
 
 }  // namespace wyrm

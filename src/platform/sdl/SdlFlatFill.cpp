@@ -117,11 +117,16 @@ void SdlFlatFill::Write(const Block& block, Color color)
         return;
     }
     const SDL_PixelFormat& format = *m_Target->format;
+    const std::uint32_t solid = format.Amask | std::uint32_t{color.r} << format.Rshift |
+                                std::uint32_t{color.g} << format.Gshift |
+                                std::uint32_t{color.b} << format.Bshift;
+    // Blending works on two 8-bit lanes of the pixel at a time (bytes 0 and 2, then 1 and 3):
+    // (s·a + d·(255 − a)) / 255 per lane, rounded, then the picture's alpha is set opaque again.
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
     const std::uint32_t alpha = color.a;
-    const std::uint32_t source[3] = {color.r, color.g, color.b};
-    const std::uint8_t shifts[3] = {format.Rshift, format.Gshift, format.Bshift};
-    const std::uint32_t solid =
-        format.Amask | source[0] << shifts[0] | source[1] << shifts[1] | source[2] << shifts[2];
+    const std::uint32_t keep = 255u - alpha;
+    const std::uint32_t sourceLow = (solid & kLanes) * alpha + 0x00800080u;
+    const std::uint32_t sourceHigh = ((solid >> 8) & kLanes) * alpha + 0x00800080u;
     auto* pixels = static_cast<std::uint8_t*>(m_Target->pixels);
     for (int y = top; y < bottom; ++y)
     {
@@ -134,15 +139,12 @@ void SdlFlatFill::Write(const Block& block, Color color)
         }
         for (int x = left; x < right; ++x)
         {
-            // (s·a + d·(255 − a)) / 255 per channel, rounded; the picture stays opaque.
-            std::uint32_t out = format.Amask;
-            for (int c = 0; c < 3; ++c)
-            {
-                const std::uint32_t d = (row[x] >> shifts[c]) & 0xFFu;
-                const std::uint32_t mixed = source[c] * alpha + d * (255u - alpha) + 128u;
-                out |= ((mixed + (mixed >> 8)) >> 8) << shifts[c];
-            }
-            row[x] = out;
+            const std::uint32_t d = row[x];
+            std::uint32_t low = sourceLow + (d & kLanes) * keep;
+            std::uint32_t high = sourceHigh + ((d >> 8) & kLanes) * keep;
+            low = ((low + ((low >> 8) & kLanes)) >> 8) & kLanes;
+            high = (high + ((high >> 8) & kLanes)) & ~kLanes;
+            row[x] = low | high | format.Amask;
         }
     }
 }

@@ -15,11 +15,6 @@
 
 namespace wyrm
 {
-namespace
-{
-// A refresh rate this close above the frame rate still counts as pacing it.
-constexpr float kRefreshTolerance = 1.05f;
-}  // namespace
 
 SdlPlatform::SdlPlatform() = default;
 
@@ -107,16 +102,6 @@ bool SdlPlatform::IsOffscreen() const
 bool SdlPlatform::IsInBackground() const
 {
     return m_Window->IsInBackground();
-}
-
-bool SdlPlatform::PacesItself(int framesPerSecond) const
-{
-    if (!m_Window->HasVSync())
-    {
-        return false;
-    }
-    const int refresh = m_Window->RefreshRate();
-    return refresh <= 0 || static_cast<float>(refresh) <= kRefreshTolerance * framesPerSecond;
 }
 
 void SdlPlatform::UpdateInputMapping()

@@ -55,8 +55,6 @@ public:
 
     bool IsOffscreen() const;
     bool IsInBackground() const;
-    // Whether presenting a frame already waits for the screen at no more than `framesPerSecond`.
-    bool PacesItself(int framesPerSecond) const;
 
     // Reads every waiting event, waiting up to `waitMilliseconds` for the first one: input is
     // kept for the next frame, a resize or expose repaints the last frame, going to the

@@ -77,11 +77,12 @@ SDL_Rect Rounded(const Rect& rect)
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
-    : m_Renderer(renderer),
-      m_Texts(renderer),
-      m_Fill(renderer, IsSoftware(renderer) ? target : nullptr),
-      m_Software(IsSoftware(renderer))
+    : m_Renderer(renderer), m_Texts(renderer)
 {
+    if (IsSoftware(renderer))
+    {
+        m_Software = std::make_unique<SdlSoftwareTriangles>(renderer, target);
+    }
     m_Vertices.reserve(kVerticesPerBatch);
 }
 
@@ -128,9 +129,9 @@ void SdlRenderer::Paint(const DrawList& drawList)
                     {canvas.x + canvas.w, canvas.y, width - canvas.x - canvas.w, canvas.h}};
     std::erase_if(m_Background,
                   [](const SpanRasterizer::Block& bar) { return bar.m_W <= 0 || bar.m_H <= 0; });
-    m_Fill.Fill(m_Background, kBackdropColor);
+    FillRects(m_Background, kBackdropColor);
     m_Background = {{canvas.x, canvas.y, canvas.w, canvas.h}};
-    m_Fill.Fill(m_Background, kCanvasColor);
+    FillRects(m_Background, kCanvasColor);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 
     const double now = SecondsNow();
@@ -168,7 +169,10 @@ bool SdlRenderer::ApplyClip(const Rect& clip)
         return false;
     }
     SDL_RenderSetClipRect(m_Renderer, &visible);
-    m_Clip = {visible.x, visible.y, visible.w, visible.h};
+    if (m_Software)
+    {
+        m_Software->SetClip({visible.x, visible.y, visible.w, visible.h});
+    }
     return true;
 }
 
@@ -180,26 +184,28 @@ void SdlRenderer::PaintTriangles(const DrawList& drawList, const DrawList::Comma
     for (std::size_t first = command.m_First; first < end; first += 3)
     {
         const DrawList::Vertex* triangle = &source[first];
-        if (!m_Software)
+        const Vector2 points[3] = {At(triangle[0]), At(triangle[1]), At(triangle[2])};
+        const Color colors[3] = {triangle[0].m_Color, triangle[1].m_Color, triangle[2].m_Color};
+        if (m_Software)
         {
-            QueueGeometry(triangle, false);
+            m_Software->Add(points, colors);
             continue;
         }
-        const Color color = triangle[0].m_Color;
-        if (triangle[1].m_Color == color && triangle[2].m_Color == color)
+        if (m_Vertices.size() >= kVerticesPerBatch)
         {
-            AddToSpans(triangle);
-            continue;
+            FlushGeometry();
         }
-        FlushSpans();
-        if (!PaintShadedRows(triangle))
+        for (int i = 0; i < 3; ++i)
         {
-            const bool opaque =
-                color.a == 255 && triangle[1].m_Color.a == 255 && triangle[2].m_Color.a == 255;
-            QueueGeometry(triangle, opaque);
+            const Color& c = colors[i];
+            m_Vertices.push_back(SDL_Vertex{SDL_FPoint{points[i].x, points[i].y},
+                                            SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{0.0f, 0.0f}});
         }
     }
-    FlushSpans();
+    if (m_Software)
+    {
+        m_Software->Flush();
+    }
     FlushGeometry();
 }
 
@@ -209,120 +215,32 @@ Vector2 SdlRenderer::At(const DrawList::Vertex& vertex) const
     return {Clean(at.x), Clean(at.y)};
 }
 
-void SdlRenderer::QueueGeometry(const DrawList::Vertex* triangle, bool withoutBlending)
-{
-    if (!m_Vertices.empty() &&
-        (withoutBlending != m_GeometryUnblended || m_Vertices.size() >= kVerticesPerBatch))
-    {
-        FlushGeometry();
-    }
-    m_GeometryUnblended = withoutBlending;
-    for (int i = 0; i < 3; ++i)
-    {
-        const Vector2 at = At(triangle[i]);
-        const Color c = triangle[i].m_Color;
-        m_Vertices.push_back(SDL_Vertex{SDL_FPoint{at.x, at.y}, SDL_Color{c.r, c.g, c.b, c.a},
-                                        SDL_FPoint{0.0f, 0.0f}});
-    }
-}
-
 void SdlRenderer::FlushGeometry()
 {
     if (m_Vertices.empty())
     {
         return;
     }
-    // Opaque software triangles skip blending, which would go through a scratch picture each.
-    SDL_SetRenderDrawBlendMode(m_Renderer,
-                               m_GeometryUnblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(m_Renderer, nullptr, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
                        nullptr, 0);
     m_Vertices.clear();
 }
 
-void SdlRenderer::BeginRows()
+void SdlRenderer::FillRects(const std::vector<SpanRasterizer::Block>& blocks, Color color)
 {
-    m_Spans.Begin(m_Clip.m_X, m_Clip.m_Y, m_Clip.m_X + m_Clip.m_W, m_Clip.m_Y + m_Clip.m_H);
-}
-
-void SdlRenderer::AddToSpans(const DrawList::Vertex* triangle)
-{
-    const Color color = triangle[0].m_Color;
-    if (m_SpanRun && color != m_SpanColor)
+    if (m_Software)
     {
-        FlushSpans();
+        m_Software->Fill().Fill(blocks, color);
+        return;
     }
-    FlushGeometry();
-    if (!m_SpanRun)
+    for (const SpanRasterizer::Block& block : blocks)
     {
-        BeginRows();
-        m_SpanColor = color;
-        m_SpanRun = true;
+        const SDL_Rect rect{block.m_X, block.m_Y, block.m_W, block.m_H};
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(m_Renderer, &rect);
     }
-    m_Spans.AddTriangle(At(triangle[0]), At(triangle[1]), At(triangle[2]));
-}
-
-void SdlRenderer::FlushSpans()
-{
-    if (m_SpanRun)
-    {
-        m_SpanRun = false;
-        m_Fill.Fill(m_Spans.Finish(), m_SpanColor);
-    }
-}
-
-bool SdlRenderer::PaintShadedRows(const DrawList::Vertex* triangle)
-{
-    const Vector2 p[3] = {At(triangle[0]), At(triangle[1]), At(triangle[2])};
-    const float det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-    if (!(std::abs(det) > 1e-6f))
-    {
-        return true;  // no area, nothing to paint
-    }
-    const float width = std::max({p[0].x, p[1].x, p[2].x}) - std::min({p[0].x, p[1].x, p[2].x});
-    // The colour as a plane over the triangle: c(x, y) = c0 + gx·(x − x0) + gy·(y − y0).
-    float start[4];
-    float gx[4];
-    float gy[4];
-    for (int k = 0; k < 4; ++k)
-    {
-        auto channel = [&](int vertex)
-        {
-            const Color& c = triangle[vertex].m_Color;
-            const std::uint8_t values[4] = {c.r, c.g, c.b, c.a};
-            return static_cast<float>(values[k]);
-        };
-        start[k] = channel(0);
-        const float d1 = channel(1) - start[k];
-        const float d2 = channel(2) - start[k];
-        gx[k] = (d1 * (p[2].y - p[0].y) - d2 * (p[1].y - p[0].y)) / det;
-        gy[k] = (d2 * (p[1].x - p[0].x) - d1 * (p[2].x - p[0].x)) / det;
-        // Rows can be painted flat only while the colour does not change across a row.
-        if (std::abs(gx[k]) * width > 0.5f)
-        {
-            return false;
-        }
-    }
-    FlushGeometry();
-    BeginRows();
-    m_ShadedRows.clear();
-    m_Spans.ForEachRow(
-        p[0], p[1], p[2],
-        [&](int row, int x0, int x1)
-        {
-            const float dx = 0.5f * static_cast<float>(x0 + x1) - p[0].x;
-            const float dy = static_cast<float>(row) + 0.5f - p[0].y;
-            std::uint8_t values[4];
-            for (int k = 0; k < 4; ++k)
-            {
-                const float value = start[k] + gx[k] * dx + gy[k] * dy;
-                values[k] = static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
-            }
-            m_ShadedRows.push_back(
-                {{x0, row, x1 - x0, 1}, {values[0], values[1], values[2], values[3]}});
-        });
-    m_Fill.Fill(m_ShadedRows);
-    return true;
 }
 
 void SdlRenderer::PaintText(const DrawList::Text& text, double now)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "platform/Color.h"
 #include "platform/IRenderer.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/Letterbox.h"
-#include "platform/sdl/SdlFlatFill.h"
+#include "platform/sdl/SdlSoftwareTriangles.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SpanRasterizer.h"
 
@@ -26,11 +27,8 @@ class DebugOverlay;
 // each under its clip rectangle. The 1080×1920 canvas is scaled uniformly to the target and
 // centred; the bars around it stay in the backdrop colour. The last frame's list is kept, so a
 // window can be repainted and a screenshot taken without running the game.
-//
-// SDL's software triangles are slow for what the game draws most — flat-colour rounded shapes
-// and gradient backgrounds — so with the software renderer runs of one-colour triangles become
-// rectangles of pixels (SpanRasterizer) and vertically shaded triangles rows of flat colour,
-// painted by SdlFlatFill; only triangles shaded across a row go to SDL_RenderGeometry.
+// With the software renderer the triangles go to SdlSoftwareTriangles, since SDL's own software
+// triangles are far too slow for the fans the game is drawn with.
 class SdlRenderer final : public IRenderer
 {
 public:
@@ -63,14 +61,8 @@ public:
 private:
     void PaintTriangles(const DrawList& drawList, const DrawList::Command& command);
     Vector2 At(const DrawList::Vertex& vertex) const;
-    void QueueGeometry(const DrawList::Vertex* triangle, bool withoutBlending);
     void FlushGeometry();
-    void BeginRows();
-    void AddToSpans(const DrawList::Vertex* triangle);
-    void FlushSpans();
-    // A triangle whose colour changes only from row to row (a vertical gradient) painted as
-    // rows of flat colour; false when its colour changes across a row.
-    bool PaintShadedRows(const DrawList::Vertex* triangle);
+    void FillRects(const std::vector<SpanRasterizer::Block>& blocks, Color color);
     void PaintText(const DrawList::Text& text, double now);
     // False when the clip leaves nothing to paint.
     bool ApplyClip(const Rect& clip);
@@ -79,19 +71,11 @@ private:
     SDL_Renderer* m_Renderer;
     SdlTextCache m_Texts;
     DrawList m_DrawList;
-    SdlFlatFill m_Fill;
-    const bool m_Software;
-    // Triangles waiting for SDL_RenderGeometry, all blended or (software, opaque) all not.
+    // Set for a software renderer, which paints triangles its own way.
+    std::unique_ptr<SdlSoftwareTriangles> m_Software;
+    // Triangles waiting for SDL_RenderGeometry (an accelerated renderer).
     std::vector<SDL_Vertex> m_Vertices;
-    bool m_GeometryUnblended = false;
-    // In software, a run of triangles of one colour, collected as rectangles of pixels.
-    SpanRasterizer m_Spans;
-    Color m_SpanColor;
-    bool m_SpanRun = false;
-    std::vector<SdlFlatFill::ColoredBlock> m_ShadedRows;
     std::vector<SpanRasterizer::Block> m_Background;
-    // The current command's clip in pixels.
-    SpanRasterizer::Block m_Clip;
     Letterbox m_Letterbox;
     const DebugOverlay* m_Overlay = nullptr;
     double m_LastPresentSeconds = 0.0;

@@ -166,17 +166,6 @@ SdlWindow::~SdlWindow()
     }
 }
 
-int SdlWindow::RefreshRate() const
-{
-    SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(m_Window);
-    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
-    {
-        return 0;
-    }
-    return std::max(0, mode.refresh_rate);
-}
-
 void SdlWindow::PixelSize(int& width, int& height) const
 {
     width = 0;

@@ -50,9 +50,6 @@ public:
     // The picture an offscreen frame is drawn into; nothing for a window on a screen.
     SDL_Surface* Frame() const { return m_Frame; }
     bool IsOffscreen() const { return m_Offscreen; }
-    bool HasVSync() const { return m_VSync; }
-    // The display's refresh rate in Hz, 0 when unknown.
-    int RefreshRate() const;
     bool IsInBackground() const { return !m_Offscreen && (m_Minimised || !m_Focused); }
 
     // The renderer's size in pixels and the pixels per window point (2 on a Retina screen).

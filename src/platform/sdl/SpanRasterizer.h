@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "platform/Vector2.h"
@@ -59,6 +60,82 @@ public:
         ForEachRow(a, b, c, [this](int row, int x0, int x1) { AddPiece(row, x0, x1); });
     }
 
+    // Adds a convex polygon (IsConvex), its corners in order around it: the same pixels as the
+    // fan of triangles it was cut into, found row by row along its two sides.
+    void AddConvexPolygon(std::span<const Vector2> points)
+    {
+        ForEachPolygonRow(points, [this](int row, int x0, int x1) { AddPiece(row, x0, x1); });
+    }
+
+    // Calls visit(row, x0, x1) for each row of a convex polygon that has covered pixels.
+    template <class Visit>
+    void ForEachPolygonRow(std::span<const Vector2> points, Visit&& visit) const
+    {
+        const std::size_t count = points.size();
+        std::size_t top = 0;
+        std::size_t bottom = 0;
+        for (std::size_t i = 1; i < count; ++i)
+        {
+            top = Before(points[i], points[top]) ? i : top;
+            bottom = Before(points[bottom], points[i]) ? i : bottom;
+        }
+        const int firstRow = std::max(m_Top, Cover(points[top].y));
+        const int endRow = std::min(m_Bottom, Cover(points[bottom].y));
+        // One side walks forward from the top corner to the bottom one, the other backward.
+        Side forward{points, top, bottom, true};
+        Side backward{points, top, bottom, false};
+        for (int row = firstRow; row < endRow; ++row)
+        {
+            const float y = static_cast<float>(row) + 0.5f;
+            const float x0 = forward.At(y);
+            const float x1 = backward.At(y);
+            const int left = std::max(m_Left, Cover(std::min(x0, x1)));
+            const int right = std::min(m_Right, Cover(std::max(x0, x1)));
+            if (right > left)
+            {
+                visit(row, left, right);
+            }
+        }
+    }
+
+    // Whether the corners, in order, make a convex polygon wound once, so that a fan of
+    // triangles from its first corner covers it without overlap: every turn goes the same way
+    // and the outline goes down and up only once.
+    static bool IsConvex(std::span<const Vector2> points)
+    {
+        const std::size_t count = points.size();
+        if (count < 3)
+        {
+            return false;
+        }
+        int turn = 0;
+        int verticalChanges = 0;
+        int lastDirection = 0;
+        int firstDirection = 0;
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const Vector2 a = points[i];
+            const Vector2 b = points[(i + 1) % count];
+            const Vector2 c = points[(i + 2) % count];
+            const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+            const int sign = cross > 0.0f ? 1 : (cross < 0.0f ? -1 : 0);
+            if (sign != 0 && turn != 0 && sign != turn)
+            {
+                return false;
+            }
+            turn = sign != 0 ? sign : turn;
+            const int direction = b.y > a.y ? 1 : (b.y < a.y ? -1 : 0);
+            if (direction != 0)
+            {
+                verticalChanges += lastDirection != 0 && direction != lastDirection ? 1 : 0;
+                firstDirection = firstDirection != 0 ? firstDirection : direction;
+                lastDirection = direction;
+            }
+        }
+        verticalChanges += lastDirection != 0 && firstDirection != lastDirection ? 1 : 0;
+        return turn != 0 && verticalChanges == 2;
+    }
+
     // Calls visit(row, x0, x1) for each row of the triangle that has covered pixels [x0, x1),
     // within the bounds of the run; for shapes whose colour changes from row to row.
     template <class Visit>
@@ -85,13 +162,12 @@ public:
     {
         for (const int row : m_Touched)
         {
-            for (Piece& open : m_Open[static_cast<std::size_t>(row)])
+            Row& open = m_Open[static_cast<std::size_t>(row)];
+            for (int i = 0; i < open.m_Count; ++i)
             {
-                if (!open.IsEmpty())
-                {
-                    Close(row, open);
-                }
+                Close(row, open.m_Pieces[static_cast<std::size_t>(i)]);
             }
+            open.m_Count = 0;
         }
         m_Touched.clear();
         std::sort(m_Closed.begin(), m_Closed.end(),
@@ -122,64 +198,58 @@ private:
     {
         int m_X0 = 0;
         int m_X1 = 0;
-        bool IsEmpty() const { return m_X1 <= m_X0; }
     };
-    static constexpr std::size_t kOpenPerRow = 4;
-    using Row = std::array<Piece, kOpenPerRow>;
+    static constexpr int kOpenPerRow = 4;
+    // A row's open pieces, the first m_Count of them in use.
+    struct Row
+    {
+        std::array<Piece, kOpenPerRow> m_Pieces;
+        int m_Count = 0;
+    };
 
-    void Close(int row, Piece& piece)
+    void Close(int row, const Piece& piece)
     {
         m_Closed.push_back({piece.m_X0, row, piece.m_X1 - piece.m_X0, 1});
-        piece = Piece{};
     }
 
     void AddPiece(int row, int x0, int x1)
     {
         Row& open = m_Open[static_cast<std::size_t>(row)];
-        Piece* joined = nullptr;
-        Piece* free = nullptr;
-        for (Piece& piece : open)
+        for (int i = 0; i < open.m_Count; ++i)
         {
-            if (piece.IsEmpty())
+            Piece& piece = open.m_Pieces[static_cast<std::size_t>(i)];
+            if (x0 != piece.m_X1 && x1 != piece.m_X0)
             {
-                free = free != nullptr ? free : &piece;
+                continue;
             }
-            else if (x0 == piece.m_X1 || x1 == piece.m_X0)
+            piece.m_X0 = std::min(piece.m_X0, x0);
+            piece.m_X1 = std::max(piece.m_X1, x1);
+            // The grown piece may now close the gap to another open piece.
+            for (int j = 0; j < open.m_Count; ++j)
             {
-                joined = &piece;
-                break;
+                Piece& other = open.m_Pieces[static_cast<std::size_t>(j)];
+                if (j != i && (other.m_X0 == piece.m_X1 || other.m_X1 == piece.m_X0))
+                {
+                    piece.m_X0 = std::min(piece.m_X0, other.m_X0);
+                    piece.m_X1 = std::max(piece.m_X1, other.m_X1);
+                    other = open.m_Pieces[static_cast<std::size_t>(--open.m_Count)];
+                    break;
+                }
             }
-        }
-        if (joined == nullptr)
-        {
-            if (free == nullptr)
-            {
-                // Every slot holds a piece that this one does not touch: the oldest is done.
-                free = &open[0];
-                Close(row, *free);
-            }
-            else if (std::all_of(open.begin(), open.end(),
-                                 [](const Piece& piece) { return piece.IsEmpty(); }))
-            {
-                m_Touched.push_back(row);
-            }
-            *free = {x0, x1};
             return;
         }
-        joined->m_X0 = std::min(joined->m_X0, x0);
-        joined->m_X1 = std::max(joined->m_X1, x1);
-        // The grown piece may now close the gap to another open piece.
-        for (Piece& other : open)
+        if (open.m_Count == 0)
         {
-            if (&other != joined && !other.IsEmpty() &&
-                (other.m_X0 == joined->m_X1 || other.m_X1 == joined->m_X0))
-            {
-                joined->m_X0 = std::min(joined->m_X0, other.m_X0);
-                joined->m_X1 = std::max(joined->m_X1, other.m_X1);
-                other = Piece{};
-                break;
-            }
+            m_Touched.push_back(row);
         }
+        if (open.m_Count == kOpenPerRow)
+        {
+            // Every slot holds a piece that this one does not touch: the oldest is done.
+            Close(row, open.m_Pieces[0]);
+            open.m_Pieces[0] = {x0, x1};
+            return;
+        }
+        open.m_Pieces[static_cast<std::size_t>(open.m_Count++)] = {x0, x1};
     }
 
     static bool Before(const Vector2& l, const Vector2& r)
@@ -220,6 +290,49 @@ private:
         float m_X;
         float m_Y;
         float m_Slope;
+    };
+
+    // One side of a convex polygon from its top corner to its bottom one, walked row by row.
+    struct Side
+    {
+        Side(std::span<const Vector2> points, std::size_t from, std::size_t to, bool forward)
+            : m_Points(points),
+              m_At(from),
+              m_End(to),
+              m_Forward(forward),
+              m_Edge(points[from], points[Following(from)]),
+              m_EdgeEndY(points[Following(from)].y)
+        {
+        }
+
+        std::size_t Following(std::size_t index) const
+        {
+            if (m_Forward)
+            {
+                return index + 1 == m_Points.size() ? 0 : index + 1;
+            }
+            return index == 0 ? m_Points.size() - 1 : index - 1;
+        }
+
+        // Rows come in order from the top, so the side only ever moves on.
+        float At(float y)
+        {
+            while (!(y < m_EdgeEndY) && m_At != m_End)
+            {
+                m_At = Following(m_At);
+                const Vector2 next = m_Points[Following(m_At)];
+                m_Edge = Edge(m_Points[m_At], next);
+                m_EdgeEndY = next.y;
+            }
+            return m_Edge.At(y);
+        }
+
+        std::span<const Vector2> m_Points;
+        std::size_t m_At;
+        std::size_t m_End;
+        bool m_Forward;
+        Edge m_Edge;
+        float m_EdgeEndY;
     };
 
     template <class Visit>

@@ -1,14 +1,25 @@
 #include "platform/ui/Button.h"
 
 #include "platform/GameObject.h"
+#include "platform/ui/Widget.h"
 
 namespace wyrm
 {
 namespace
 {
-bool SameRgb(const Color& a, const Color& b)
+void SetLookBeneath(GameObject& object, Color tint, float grey)
 {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
+    for (const auto& component : object.Components())
+    {
+        if (auto* widget = dynamic_cast<Widget*>(component.get()))
+        {
+            widget->SetStateLook(tint, grey);
+        }
+    }
+    for (GameObject* child : object.Children())
+    {
+        SetLookBeneath(*child, tint, grey);
+    }
 }
 }  // namespace
 
@@ -98,11 +109,6 @@ void Button::OnEnable()
     ApplyLook();
 }
 
-void Button::LateUpdate()
-{
-    ApplyLook();
-}
-
 void Button::OnDisable()
 {
     m_Held = false;
@@ -119,29 +125,19 @@ void Button::ApplyLook()
         return;
     }
     const ELook look = Look();
-    ApplyColor(*target, look);
     ApplyScale(*target, look);
-}
-
-void Button::ApplyColor(Graphic& target, ELook look)
-{
-    if (!m_HasNormalColor || !SameRgb(target.m_Color, m_AppliedColor))
+    switch (look)
     {
-        m_NormalColor = target.m_Color;
-        m_HasNormalColor = true;
+        case ELook::Normal:
+            SetLookBeneath(target->Object(), Color{}, 0.0f);
+            break;
+        case ELook::Pressed:
+            SetLookBeneath(target->Object(), m_PressedTint, 0.0f);
+            break;
+        case ELook::Disabled:
+            SetLookBeneath(target->Object(), m_DisabledTint, m_DisabledGrey);
+            break;
     }
-    Color shown = m_NormalColor;
-    if (look == ELook::Pressed)
-    {
-        shown = m_NormalColor.Tinted(m_PressedTint);
-    }
-    else if (look == ELook::Disabled)
-    {
-        shown = m_NormalColor.Lerp(m_DisabledColor, m_DisabledMix);
-    }
-    shown.a = target.m_Color.a;
-    target.m_Color = shown;
-    m_AppliedColor = shown;
 }
 
 void Button::ApplyScale(Graphic& target, ELook look)

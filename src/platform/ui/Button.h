@@ -9,18 +9,18 @@
 namespace wyrm
 {
 
-// A pressable element. It paints nothing itself: its look is applied to m_TargetGraphic (the
-// first graphic on its own object when unset), usually a Panel with a caption beneath it.
-// - Normal: the graphic as the game coloured it.
-// - Pressed (held down on it while the finger is over it): the graphic's object shrinks to
-//   kPressedScale and its colour darkens by m_PressedTint; both are put back on release.
-// - Disabled (not interactable): the colour is mixed towards m_DisabledColor, a grey.
-// The look changes only the graphic's red, green and blue; its alpha stays the game's, so fades
-// work on buttons too. When the game recolours the graphic, the button takes the new colour as
-// the normal one (checked every LateUpdate).
+// A pressable element. It paints nothing itself: its look is shown on m_TargetGraphic (the first
+// graphic on its own object when unset), usually a Panel with an icon and a caption beneath it.
+// - Normal: as the game coloured it.
+// - Pressed (held down on it while the finger is over it): the target's object shrinks to
+//   kPressedScale and the target and everything painted beneath it darken by m_PressedTint.
+// - Disabled (not interactable): the target and everything beneath it turn grey.
+// The look goes through the widgets' state look (Widget::SetStateLook), so the colours the game
+// gives its widgets stay untouched and can change at any time; a graphic that is not one of the
+// toolkit's widgets only shrinks.
 //
-// m_OnClick is told when a press that began on the button, while it was interactable, is
-// released over it without a drag (the event system decides "over it" and "no drag").
+// m_OnClick is told when a press that began on the button while it was interactable is released
+// over it without a drag (the event system decides "over it" and "no drag").
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
@@ -40,9 +40,9 @@ public:
 
     Graphic* m_TargetGraphic = nullptr;
     Color m_PressedTint = Color::Rgb(0xCFCFD6);
-    Color m_DisabledColor = Color::Rgb(0xA7ACB8);
-    // How far (0..1) the disabled look moves the colour towards m_DisabledColor.
-    float m_DisabledMix = 0.7f;
+    Color m_DisabledTint = Color::Rgb(0xD2D4DA);
+    // How grey (0..1) the disabled look makes the colours.
+    float m_DisabledGrey = 0.85f;
     UiEvent<> m_OnClick;
 
     bool Interactable() const { return m_Interactable; }
@@ -58,12 +58,10 @@ public:
     void OnPointerExit(const PointerEventData& data) override;
 
     void OnEnable() override;
-    void LateUpdate() override;
     void OnDisable() override;
 
 private:
     void ApplyLook();
-    void ApplyColor(Graphic& target, ELook look);
     void ApplyScale(Graphic& target, ELook look);
     bool IsOverMe(const GameObject* object) const;
 
@@ -72,11 +70,7 @@ private:
     bool m_Hovered = false;
     // The press began here while interactable; a click may follow.
     bool m_ClickArmed = false;
-    // The colour the game gave the graphic, and the one the look last set.
-    Color m_NormalColor;
-    Color m_AppliedColor;
-    bool m_HasNormalColor = false;
-    // The graphic's scale before it shrank.
+    // The target's scale before it shrank.
     Vector3 m_NormalScale = Vector3::One();
     bool m_ScaledDown = false;
 };

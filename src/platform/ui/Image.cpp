@@ -186,11 +186,11 @@ void Image::Paint(DrawList& drawList, const Rect& picture) const
 {
     if (m_Painter)
     {
-        m_Painter(drawList, picture, m_Color);
+        m_Painter(drawList, picture, Shaded(m_Color));
     }
     else
     {
-        drawList.FillRoundedRect(picture, m_CornerRadius, m_Color);
+        drawList.FillRoundedRect(picture, m_CornerRadius, Shaded(m_Color));
     }
 }
 

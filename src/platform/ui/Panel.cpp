@@ -57,18 +57,19 @@ void Panel::DrawFill(DrawList& drawList, const Rect& rect) const
 {
     if (!m_GradientBottom)
     {
-        drawList.FillRoundedRect(rect, m_CornerRadius, m_Color);
+        drawList.FillRoundedRect(rect, m_CornerRadius, Shaded(m_Color));
         return;
     }
     // The rounded shape's triangles, recoloured by height: colour changes linearly with y, which
     // every triangle reproduces exactly.
     DrawList shape;
-    shape.FillRoundedRect(rect, m_CornerRadius, m_Color);
+    const Color top = Shaded(m_Color);
+    shape.FillRoundedRect(rect, m_CornerRadius, top);
     const Color bottom = WithOwnAlpha(*m_GradientBottom);
     std::vector<DrawList::Vertex> vertices = shape.Vertices();
     for (DrawList::Vertex& vertex : vertices)
     {
-        vertex.m_Color = m_Color.Lerp(bottom, (vertex.m_Position.y - rect.y) / rect.h);
+        vertex.m_Color = top.Lerp(bottom, (vertex.m_Position.y - rect.y) / rect.h);
     }
     drawList.AddTriangles(vertices);
 }

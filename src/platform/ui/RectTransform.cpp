@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/render/DrawList.h"
 
 namespace wyrm
@@ -21,15 +22,20 @@ Rect RectTransform::ParentRect() const
 Rect RectTransform::ScreenRect() const
 {
     const Rect parent = ParentRect();
+    // Sizes and offsets are in the parent's units: a scaled ancestor scales them too. The
+    // element's own scale then shrinks or grows it about its pivot (a pressed button, a pop-in).
+    const GameObject* up = Object().Parent();
+    const Vector3 inherited = up != nullptr ? up->GetTransform().WorldScale() : Vector3::One();
+    const Vector3 own = GetTransform().LocalScale();
     const float left = parent.x + parent.w * m_AnchorMin.x;
     const float top = parent.y + parent.h * m_AnchorMin.y;
     const float right = parent.x + parent.w * m_AnchorMax.x;
     const float bottom = parent.y + parent.h * m_AnchorMax.y;
-    const float w = right - left + m_SizeDelta.x;
-    const float h = bottom - top + m_SizeDelta.y;
+    const float w = (right - left + m_SizeDelta.x * inherited.x) * own.x;
+    const float h = (bottom - top + m_SizeDelta.y * inherited.y) * own.y;
     // The anchors' reference point is where the pivot would sit with no offset.
-    const float pivotX = left + (right - left) * m_Pivot.x + m_AnchoredPosition.x;
-    const float pivotY = top + (bottom - top) * m_Pivot.y + m_AnchoredPosition.y;
+    const float pivotX = left + (right - left) * m_Pivot.x + m_AnchoredPosition.x * inherited.x;
+    const float pivotY = top + (bottom - top) * m_Pivot.y + m_AnchoredPosition.y * inherited.y;
     return {pivotX - w * m_Pivot.x, pivotY - h * m_Pivot.y, w, h};
 }
 

@@ -17,7 +17,8 @@ enum class EScrollAxis
 // A scrolling viewport (shop rows, the rank road, settings). Its own rectangle is the viewport;
 // m_Content (by default the first child with a layout) is the longer element that moves inside
 // it. Everything drawn between this graphic and the end of its children is clipped to the
-// viewport, and items outside it do not catch the pointer.
+// viewport, and items outside it do not catch the pointer. It paints nothing itself: a Panel
+// added to the same object before it gives the list a background.
 //
 // A drag moves the content with the finger along m_Axis; pulled past either end it follows ever
 // more stiffly (a rubber band) and springs back within about m_Elasticity seconds once let go.

@@ -143,7 +143,7 @@ void Slider::Draw(DrawList& drawList) const
     const float trackH = rect->h * kTrackThickness;
     const Rect track{rect->x, rect->y + (rect->h - trackH) * 0.5f, rect->w, trackH};
     const float handleX = travel.m_Left + std::max(0.0f, travel.m_Length) * NormalizedValue();
-    drawList.FillRoundedRect(track, trackH * 0.5f, look(m_Color));
+    drawList.FillRoundedRect(track, trackH * 0.5f, Shaded(m_Color).Faded(fade));
     const Rect filled{track.x, track.y, handleX - track.x, trackH};
     drawList.FillRoundedRect(filled, trackH * 0.5f, look(m_FillColor));
     const Vector2 centre{handleX, rect->y + rect->h * 0.5f};

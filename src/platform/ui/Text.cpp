@@ -36,7 +36,8 @@ void Text::Draw(DrawList& drawList) const
     {
         return;
     }
-    DrawList::Text label{DisplayText(), *rect, m_Size, m_Color, m_Align, m_Bold, Object().Path()};
+    DrawList::Text label{DisplayText(), *rect,  m_Size,         Shaded(m_Color),
+                         m_Align,       m_Bold, Object().Path()};
     if (label.m_Text.empty())
     {
         return;

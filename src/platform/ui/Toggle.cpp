@@ -87,7 +87,7 @@ void Toggle::Draw(DrawList& drawList) const
         Tick(drawList, box, look(m_CheckColor));
         return;
     }
-    drawList.FillRoundedRect(box, radius, look(m_Color));
+    drawList.FillRoundedRect(box, radius, Shaded(m_Color).Faded(fade));
     drawList.StrokeRoundedRect(box, radius, box.w * 0.08f, look(m_OutlineColor));
 }
 

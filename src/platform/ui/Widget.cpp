@@ -1,6 +1,8 @@
 #include "platform/ui/Widget.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
@@ -12,6 +14,17 @@ bool Widget::HitTest(const Vector2& point) const
 {
     return DrawRect().has_value() && Graphic::HitTest(point) &&
            !ScrollList::ClipsAway(Object(), point);
+}
+
+void Widget::SetStateLook(Color tint, float grey)
+{
+    m_StateTint = tint;
+    m_StateGrey = std::isfinite(grey) ? std::clamp(grey, 0.0f, 1.0f) : 0.0f;
+}
+
+bool Widget::HasStateLook() const
+{
+    return m_StateTint != Color{} || m_StateGrey > 0.0f;
 }
 
 std::optional<Rect> Widget::DrawRect() const
@@ -31,9 +44,20 @@ std::optional<Rect> Widget::DrawRect() const
     return rect;
 }
 
+Color Widget::Shaded(Color color) const
+{
+    if (!HasStateLook())
+    {
+        return color;
+    }
+    const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    const auto grey = static_cast<std::uint8_t>(std::lround(std::clamp(luma, 0.0f, 255.0f)));
+    return color.Lerp({grey, grey, grey, color.a}, m_StateGrey).Tinted(m_StateTint.WithAlpha(255));
+}
+
 Color Widget::WithOwnAlpha(Color color) const
 {
-    return color.Faded(static_cast<float>(m_Color.a) / 255.0f);
+    return Shaded(color).Faded(static_cast<float>(m_Color.a) / 255.0f);
 }
 
 }  // namespace wyrm

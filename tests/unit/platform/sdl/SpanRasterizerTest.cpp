@@ -126,5 +126,70 @@ TEST(SpanRasterizer, RowsVisitedForShadingMatchTheCoverage)
     EXPECT_EQ(pixels, 39 * 40 / 2);
 }
 
+// The corners of the polygon a draw list shape was cut into (a fan from its first corner).
+std::vector<Vector2> Corners(const DrawList& list)
+{
+    const auto& v = list.Vertices();
+    std::vector<Vector2> corners = {v[0].m_Position, v[1].m_Position};
+    for (std::size_t i = 2; i < v.size(); i += 3)
+    {
+        corners.push_back(v[i].m_Position);
+    }
+    return corners;
+}
+
+TEST(SpanRasterizer, AConvexPolygonCoversWhatItsFanOfTrianglesCovers)
+{
+    struct Case
+    {
+        std::string name;
+        DrawList list;
+    };
+    std::vector<Case> cases(3);
+    cases[0].name = "rounded rectangle";
+    cases[0].list.FillRoundedRect({20.3f, 30.7f, 96.4f, 84.2f}, 22.0f, Color{});
+    cases[1].name = "ellipse";
+    cases[1].list.FillEllipse({100.2f, 90.6f}, {70.3f, 41.1f}, Color{}, 48);
+    cases[2].name = "sloped quad";
+    const Vector2 quad[4] = {{10.5f, 40.2f}, {150.1f, 20.7f}, {170.4f, 180.3f}, {30.9f, 150.5f}};
+    cases[2].list.FillConvexPolygon(quad, Color{});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<Vector2> corners = Corners(c.list);
+        ASSERT_TRUE(SpanRasterizer::IsConvex(corners));
+        SpanRasterizer polygon;
+        polygon.Begin(0, 0, 200, 200);
+        polygon.AddConvexPolygon(corners);
+        EXPECT_EQ(Paint(polygon.Finish()), Paint(Rasterize(c.list)));
+    }
+}
+
+TEST(SpanRasterizer, OnlyConvexOutlinesWoundOnceCountAsConvex)
+{
+    struct Case
+    {
+        std::string name;
+        std::vector<Vector2> corners;
+        bool convex;
+    };
+    const std::vector<Case> cases = {
+        {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true},
+        {"square the other way round", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, true},
+        {"corners on a straight side", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, true},
+        {"dent", {{0, 0}, {10, 0}, {5, 3}, {10, 10}, {0, 10}}, false},
+        {"five-pointed star drawn in one go",
+         {{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}},
+         false},
+        {"flat", {{0, 0}, {5, 0}, {10, 0}}, false},
+        {"too few corners", {{0, 0}, {5, 5}}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SpanRasterizer::IsConvex(c.corners), c.convex);
+    }
+}
+
 }  // namespace
 }  // namespace wyrm

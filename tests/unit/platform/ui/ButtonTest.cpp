@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct ButtonScene
         panel.m_Color = kOrange;
         component.m_OnClick.AddListener([this] { ++clicks; });
     }
+
+    // The colour the face is painted in, and the caption as drawn.
+    Color Face() { return ui.Draw().Vertices().front().m_Color; }
+    const DrawList::Text& Caption() { return *ui.Draw().FindText("Buy/Caption"); }
 
     PointerEventData At(GameObject* over, bool dragging = false)
     {
@@ -97,39 +102,42 @@ TEST(ButtonTest, APressedButtonShrinksAndDarkensAndComesBackOnRelease)
     EXPECT_EQ(s.component.Look(), Button::ELook::Pressed);
     EXPECT_FLOAT_EQ(s.button.GetTransform().LocalScale().x, Button::kPressedScale);
     EXPECT_FLOAT_EQ(s.button.GetTransform().LocalScale().y, Button::kPressedScale);
-    EXPECT_LT(s.panel.m_Color.r, kOrange.r);
-    EXPECT_LT(s.panel.m_Color.g, kOrange.g);
-    EXPECT_EQ(s.panel.m_Color.a, kOrange.a);
+    const Color face = s.Face();
+    EXPECT_LT(face.r, kOrange.r);
+    EXPECT_LT(face.g, kOrange.g);
+    EXPECT_EQ(face.a, kOrange.a);
+    EXPECT_LT(s.Caption().m_Color.r, 255) << "the caption darkens with the face";
+    EXPECT_EQ(s.panel.m_Color, kOrange) << "the game's colour is untouched";
 
     // Sliding off while held shows the normal look; back on shows the pressed one again.
     s.component.OnPointerExit(s.At(&s.elsewhere));
-    EXPECT_EQ(s.panel.m_Color, kOrange);
+    EXPECT_EQ(s.Face(), kOrange);
     EXPECT_FLOAT_EQ(s.button.GetTransform().LocalScale().x, 1.0f);
     s.component.OnPointerEnter(s.At(&s.button));
     EXPECT_EQ(s.component.Look(), Button::ELook::Pressed);
 
     s.component.OnPointerUp(s.At(&s.button));
     EXPECT_EQ(s.component.Look(), Button::ELook::Normal);
-    EXPECT_EQ(s.panel.m_Color, kOrange);
+    EXPECT_EQ(s.Face(), kOrange);
+    EXPECT_EQ(s.Caption().m_Color, Color::Rgb(0xFFFFFF));
     EXPECT_FLOAT_EQ(s.button.GetTransform().LocalScale().x, 1.0f);
 }
 
-TEST(ButtonTest, TheDisabledLookGreysTheColourTheGameGaveAndKeepsItsAlpha)
+TEST(ButtonTest, ADisabledButtonIsGreyWhateverColourTheGameGivesIt)
 {
     ButtonScene s;
     s.component.SetInteractable(false);
-    const Color greyed = s.panel.m_Color;
-    EXPECT_NE(greyed, kOrange);
+    const Color greyed = s.Face();
     // Greyer: the channels moved towards each other.
-    EXPECT_LT(greyed.r - greyed.b, kOrange.r - kOrange.b);
+    EXPECT_LT(greyed.r - greyed.b, (kOrange.r - kOrange.b) / 3);
 
-    // The game recolours the disabled button and fades it: the look follows the new colour.
+    // The game recolours and fades the disabled button: it stays grey and takes the fade.
     s.panel.m_Color = Color::Rgb(0x3A7BFF, 128);
-    s.ui.Frames(1);
-    EXPECT_EQ(s.panel.m_Color.a, 128);
-    EXPECT_NE(s.panel.m_Color, Color::Rgb(0x3A7BFF, 128));
+    const Color recoloured = s.Face();
+    EXPECT_EQ(recoloured.a, 128);
+    EXPECT_LT(std::abs(recoloured.b - recoloured.r), (0xFF - 0x3A) / 3);
     s.component.SetInteractable(true);
-    EXPECT_EQ(s.panel.m_Color, Color::Rgb(0x3A7BFF, 128));
+    EXPECT_EQ(s.Face(), Color::Rgb(0x3A7BFF, 128));
 }
 
 TEST(ButtonTest, ATapThroughTheEventSystemClicksOnceAndADeactivatedButtonLetsGo)
@@ -144,7 +152,9 @@ TEST(ButtonTest, ATapThroughTheEventSystemClicksOnceAndADeactivatedButtonLetsGo)
     s.ui.Frames(1);
     EXPECT_EQ(s.component.Look(), Button::ELook::Pressed);
     s.button.SetActive(false);
-    EXPECT_EQ(s.panel.m_Color, kOrange);
+    s.button.SetActive(true);
+    EXPECT_EQ(s.component.Look(), Button::ELook::Normal);
+    EXPECT_EQ(s.Face(), kOrange);
     EXPECT_FLOAT_EQ(s.button.GetTransform().LocalScale().x, 1.0f);
 }
 
