@@ -11,6 +11,7 @@ const std::vector<BudgetReporter::Budget>& BudgetReporter::Budgets()
         {"BM_SaveWrite", 1e6, "save write"},
         {"BM_SaveLoadAndApply", 1e6, "save load and apply"},
         {"BM_HeadlessStartToFirstFrame", 1e8, "headless start to first frame"},
+        {"BM_BusyFrameSoftware540x960", 4e6, "busy frame, software renderer 540x960"},
     };
     return kBudgets;
 }

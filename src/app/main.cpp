@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptRunner.h"
+#include "platform/sdl/OffscreenRenderer.h"
 #include "scene/AssetFolder.h"
 #include "scene/AssetValidator.h"
 #include "scene/GameBoot.h"
@@ -70,6 +71,24 @@ std::unique_ptr<WindowRunner> OpenWindow(const CommandLine& line)
     return window;
 }
 
+// Paints the current scene into a picture of the window's default size and writes it.
+bool PaintOffscreen(Engine& engine, std::unique_ptr<OffscreenRenderer>& renderer,
+                    const std::string& file)
+{
+    if (!renderer)
+    {
+        std::string error;
+        renderer = OffscreenRenderer::Create(540, 960, error);
+        if (!renderer)
+        {
+            Log::Error("Cannot paint a screenshot: " + error);
+            return false;
+        }
+    }
+    renderer->RenderFrame(engine.GetScene());
+    return renderer->SaveScreenshot(file);
+}
+
 int RunGame(const CommandLine& line, const std::filesystem::path& assets)
 {
     std::optional<ScriptRunner> script;
@@ -107,9 +126,24 @@ int RunGame(const CommandLine& line, const std::filesystem::path& assets)
         return 1;
     }
     Engine engine;
+    // Headless script screenshots are painted offscreen when a step asks for one.
+    std::unique_ptr<OffscreenRenderer> offscreen;
     if (script)
     {
         engine.SetInputSource(&*script);
+        ScriptRunner::Hooks hooks;
+        if (window)
+        {
+            script->SetUnderlying(&window->DeviceInput());
+            hooks.m_Screenshot = [&](const std::string& file)
+            { return window->SaveScreenshot(file); };
+        }
+        else
+        {
+            hooks.m_Screenshot = [&](const std::string& file)
+            { return PaintOffscreen(engine, offscreen, file); };
+        }
+        script->SetHooks(std::move(hooks));
     }
     GameBoot::RegisterScenes(engine, config);
     engine.Boot(StartSceneBuilder::kSceneName);

@@ -7,38 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 
 #include "support/GameHarness.h"
+#include "support/GameProcess.h"
 
 namespace wyrm
 {
 namespace
 {
-struct RunResult
-{
-    int m_ExitCode;
-    std::string m_Output;
-};
-
-// Runs the real program on SDL's offscreen video driver, so no display is needed.
-RunResult RunGame(const std::string& arguments)
-{
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + WYRM_GAME_EXECUTABLE +
-                                " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr)
-    {
-        output += buffer;
-    }
-    const int status = pipe != nullptr ? pclose(pipe) : -1;
-    return RunResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
 struct PngSize
 {
     std::uint32_t m_Width = 0;
@@ -71,16 +49,16 @@ std::optional<PngSize> ReadPngSize(const std::filesystem::path& path)
 // The colour count of the "Screenshot written: FILE (WxH, N colours)" line, or -1.
 int ColoursReported(const std::string& output, const std::filesystem::path& file)
 {
-    std::smatch match;
-    const std::regex line(
-        "Screenshot written: (.*) \\((\\d+)x(\\d+), (\\d+)( or more)? colours\\)");
+    const std::string prefix = "Screenshot written: " + file.string() + " (";
     std::istringstream lines(output);
     for (std::string each; std::getline(lines, each);)
     {
-        if (std::regex_match(each, match, line) && match[1] == file.string())
+        if (each.rfind(prefix, 0) != 0)
         {
-            return std::stoi(match[4]);
+            continue;
         }
+        const std::size_t comma = each.find(", ", prefix.size());
+        return comma == std::string::npos ? -1 : std::atoi(each.c_str() + comma + 2);
     }
     return -1;
 }
@@ -91,10 +69,10 @@ protected:
     void SetUp() override { m_Folder = GameHarness::MakeTempFolder(); }
     void TearDown() override { std::filesystem::remove_all(m_Folder); }
 
-    RunResult Shoot(const std::filesystem::path& file, const std::string& extra = "")
+    GameProcess::Result Shoot(const std::filesystem::path& file, const std::string& extra = "")
     {
-        return RunGame("--seconds 1 --screenshot " + file.string() + " --data-dir " +
-                       (m_Folder / "data").string() + " " + extra);
+        return GameProcess::Run("--seconds 1 --screenshot " + file.string() + " --data-dir " +
+                                (m_Folder / "data").string() + " " + extra);
     }
 
     std::filesystem::path m_Folder;
@@ -103,7 +81,7 @@ protected:
 TEST_F(ScreenshotTest, WritesTheFrameAsAPngOfTheWindowSizeAndQuitsThroughTheSavePath)
 {
     const std::filesystem::path file = m_Folder / "start.png";
-    const RunResult run = Shoot(file);
+    const GameProcess::Result run = Shoot(file);
     ASSERT_EQ(run.m_ExitCode, 0) << run.m_Output;
     const auto size = ReadPngSize(file);
     ASSERT_TRUE(size) << run.m_Output;
@@ -118,7 +96,7 @@ TEST_F(ScreenshotTest, WritesTheFrameAsAPngOfTheWindowSizeAndQuitsThroughTheSave
 TEST_F(ScreenshotTest, TheOverlayDrawsTextsOnAFrameOfTheAskedSize)
 {
     const std::filesystem::path file = m_Folder / "overlay.png";
-    const RunResult run = Shoot(file, "--window 360x640 --overlay");
+    const GameProcess::Result run = Shoot(file, "--window 360x640 --overlay");
     ASSERT_EQ(run.m_ExitCode, 0) << run.m_Output;
     const auto size = ReadPngSize(file);
     ASSERT_TRUE(size) << run.m_Output;
@@ -132,7 +110,7 @@ TEST_F(ScreenshotTest, TheOverlayDrawsTextsOnAFrameOfTheAskedSize)
 TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage)
 {
     const std::filesystem::path file = m_Folder / "missing-folder" / "shot.png";
-    const RunResult run = Shoot(file);
+    const GameProcess::Result run = Shoot(file);
     EXPECT_EQ(run.m_ExitCode, 1) << run.m_Output;
     EXPECT_NE(run.m_Output.find("Screenshot could not be written to " + file.string()),
               std::string::npos)

@@ -32,9 +32,6 @@ public:
     // Adds the overlay's drawing (in reference units) when it is shown.
     void Draw(DrawList& drawList) const;
 
-    const std::string& StatsLine() const { return m_StatsLine; }
-    const std::vector<std::string>& LogLines() const { return m_LogLines; }
-
     // The last `count` complete lines of a text, each cut to `maxBytes` on a character boundary.
     static std::vector<std::string> LastLines(const std::string& text, std::size_t count,
                                               std::size_t maxBytes, bool startsMidLine);

@@ -48,9 +48,15 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int heig
     auto parts = std::make_unique<Parts>();
     parts->m_SdlStarted = SDL_Init(0) == 0;
     parts->m_TtfStarted = TTF_Init() == 0;
-    if (!parts->m_SdlStarted || !parts->m_TtfStarted || width <= 0 || height <= 0)
+    if (!parts->m_SdlStarted || !parts->m_TtfStarted)
     {
-        error = std::string("SDL could not start: ") + SDL_GetError();
+        error = std::string("SDL could not start: ") +
+                (parts->m_SdlStarted ? TTF_GetError() : SDL_GetError());
+        return nullptr;
+    }
+    if (width <= 0 || height <= 0)
+    {
+        error = "An offscreen picture needs a size above zero";
         return nullptr;
     }
     parts->m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
@@ -68,11 +74,6 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int heig
 void OffscreenRenderer::RenderFrame(const Scene& scene)
 {
     m_Parts->m_Painter->RenderFrame(scene);
-}
-
-void OffscreenRenderer::Paint(const DrawList& drawList)
-{
-    m_Parts->m_Painter->Paint(drawList);
 }
 
 bool OffscreenRenderer::SaveScreenshot(const std::filesystem::path& path)

@@ -9,8 +9,6 @@
 namespace wyrm
 {
 
-class DrawList;
-
 // The SDL software renderer drawing into a picture in memory — no window, no video driver — for
 // benchmarks and tools that must not see SDL. It paints exactly what the window's renderer
 // paints (same letterboxing, texts and clipping).
@@ -26,8 +24,6 @@ public:
 
     // Builds the scene's draw list and paints it.
     void RenderFrame(const Scene& scene) override;
-    // Paints an already built list.
-    void Paint(const DrawList& drawList);
     // Writes the last frame (RenderFrame) as a PNG.
     bool SaveScreenshot(const std::filesystem::path& path);
 

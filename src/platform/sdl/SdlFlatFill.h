@@ -33,8 +33,6 @@ public:
     SdlFlatFill(SDL_Renderer* renderer, SDL_Surface* target);
     ~SdlFlatFill();
 
-    bool WritesDirectly() const { return m_Target != nullptr; }
-
     void Fill(const std::vector<Block>& blocks, Color color);
     void Fill(const std::vector<ColoredBlock>& blocks);
 

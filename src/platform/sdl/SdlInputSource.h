@@ -37,7 +37,6 @@ public:
     void ReleaseAll();
     // Starts or stops SDL text input (the on-screen keyboard on phones).
     void SetTextInput(bool active);
-    bool IsTextInputActive() const { return m_TextInput; }
 
     void PollFrame() override;
 

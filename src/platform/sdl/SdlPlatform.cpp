@@ -94,11 +94,6 @@ IInputSource& SdlPlatform::Input()
     return *m_Input;
 }
 
-bool SdlPlatform::IsOffscreen() const
-{
-    return m_Window->IsOffscreen();
-}
-
 bool SdlPlatform::IsInBackground() const
 {
     return m_Window->IsInBackground();

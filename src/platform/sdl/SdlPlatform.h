@@ -53,7 +53,6 @@ public:
     IInputSource& Input();
     DebugOverlay& Overlay() { return *m_Overlay; }
 
-    bool IsOffscreen() const;
     bool IsInBackground() const;
 
     // Reads every waiting event, waiting up to `waitMilliseconds` for the first one: input is

@@ -51,10 +51,6 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path);
 
     void SetOverlay(const DebugOverlay* overlay) { m_Overlay = overlay; }
-    const DrawList& LastFrame() const { return m_DrawList; }
-    const SdlTextCache& Texts() const { return m_Texts; }
-    // The canvas's placement on the target as of the last paint.
-    const Letterbox& Placement() const { return m_Letterbox; }
     // How long the last present took: with vsync, mostly waiting for the screen.
     double LastPresentSeconds() const { return m_LastPresentSeconds; }
 

@@ -58,8 +58,6 @@ public:
     void Evict(double now);
     void Clear();
 
-    std::size_t Size() const { return m_Pictures.size(); }
-
 private:
     struct Key
     {
