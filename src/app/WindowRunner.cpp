@@ -139,6 +139,11 @@ void WindowRunner::EndFrame(double frameSeconds)
     {
         m_Platform->Overlay().Toggle();
     }
+    if (Input::TextInputWanted() != m_TextInputShown)
+    {
+        m_TextInputShown = Input::TextInputWanted();
+        m_Platform->SetTextInput(m_TextInputShown);
+    }
     m_Platform->RecordFrame(frameSeconds, SecondsNow());
 }
 

@@ -71,11 +71,12 @@ public:
 private:
     int RunScreenshot(Engine& engine);
     void RunRealTime(Engine& engine, const RunHooks& hooks);
-    // After a frame: the overlay toggle and its figures.
+    // After a frame: the overlay toggle, the on-screen keyboard and the overlay's figures.
     void EndFrame(double frameSeconds);
 
     Settings m_Settings;
     std::unique_ptr<SdlPlatform> m_Platform;
+    bool m_TextInputShown = false;
 };
 
 }  // namespace wyrm

@@ -2,6 +2,7 @@
 
 #include "platform/ParticleBurst.h"
 #include "platform/Scene.h"
+#include "platform/render/ParticleView.h"
 
 namespace wyrm
 {
@@ -41,6 +42,7 @@ GameObject& PoolFXAsset::BuildEffect(Scene& scene, const std::string& name, Pool
     // Inactive before the burst is added, so building the effect does not fire it.
     effect.SetActive(false);
     effect.AddComponent<ParticleBurst>(SettingsOf(type));
+    effect.AddComponent<ParticleView>();
     return effect;
 }
 

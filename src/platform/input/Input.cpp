@@ -85,6 +85,7 @@ void Input::ResetStatics()
     s_Pointers.clear();
     s_KeysThisFrame.clear();
     s_Text.clear();
+    s_TextInputWanted = false;
 }
 
 }  // namespace wyrm

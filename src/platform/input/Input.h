@@ -35,6 +35,10 @@ public:
     static bool KeyPressedThisFrame(EKey key);
     // Text typed this frame (the on-screen keyboard's engine side).
     static const std::string& TextThisFrame() { return s_Text; }
+    // The game asks for the on-screen keyboard (true) or puts it away; the window obeys at the
+    // end of the frame.
+    static void SetTextInputWanted(bool wanted) { s_TextInputWanted = wanted; }
+    static bool TextInputWanted() { return s_TextInputWanted; }
 
     // Input sources only: start a frame (clears the per-frame flags, keeps held fingers).
     static void BeginFrame();
@@ -52,6 +56,7 @@ private:
     static inline std::vector<PointerState> s_Pointers;
     static inline std::vector<EKey> s_KeysThisFrame;
     static inline std::string s_Text;
+    static inline bool s_TextInputWanted = false;
 };
 
 }  // namespace wyrm

@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/render/DrawList.h"
 
 namespace wyrm
@@ -31,6 +32,23 @@ float Camera::ViewHeight() const
 float Camera::Scale() const
 {
     return ViewHeight() / DrawList::kReferenceRect.h;
+}
+
+float Camera::PixelsPerWorldUnit() const
+{
+    const float scale = Scale();
+    return scale > 0.0f ? 1.0f / scale : 0.0f;
+}
+
+const Camera* Camera::Main()
+{
+    const Scene* scene = Scene::Current();
+    if (scene == nullptr)
+    {
+        return nullptr;
+    }
+    const auto cameras = scene->FindComponents<Camera>();
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
 Vector3 Camera::ScreenToWorld(const Vector2& screen, float depth) const

@@ -32,6 +32,11 @@ public:
     // The canvas point at which a world point is seen.
     Vector2 WorldToScreen(const Vector3& world) const;
 
+    // Reference units per world unit: how big a world-sized thing looks on the canvas.
+    float PixelsPerWorldUnit() const;
+    // The first live camera of the running scene, or nothing.
+    static const Camera* Main();
+
     static void SetScreenSize(float widthPixels, float heightPixels);
     static float ScreenWidth() { return s_ScreenWidth; }
     static float ScreenHeight() { return s_ScreenHeight; }
