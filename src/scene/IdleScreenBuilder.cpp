@@ -21,7 +21,6 @@ constexpr Color kCounterOutline = Color::Rgb(0xFFD54F);
 constexpr Color kMenuTop = Color::Rgb(0x3A3F7A);
 constexpr Color kMenuBottom = Color::Rgb(0x262A55);
 constexpr Color kButtonColor = Color::Rgb(0x5C6BC0);
-constexpr Color kButtonBottom = Color::Rgb(0x3F4BA0);
 constexpr Color kLabelColor = Color::Rgb(0xFFFFFF);
 
 Text& Label(GameObject& object, float size, ETextAlign align, bool bold)
@@ -155,7 +154,6 @@ void IdleScreenBuilder::BuildMenuButton(Scene& scene, GameObject& menu, const st
                  {spacing + static_cast<float>(index) * (kWidth + spacing), 0.0f}, {0.0f, 0.5f});
     auto& face = button.Object().AddComponent<Panel>();
     face.m_Color = kButtonColor;
-    face.m_GradientBottom = kButtonBottom;
     face.m_CornerRadius = 36.0f;
     face.m_OutlineThickness = 4.0f;
     face.m_OutlineColor = Color::Rgb(0x9FA8DA);
