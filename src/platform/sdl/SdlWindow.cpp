@@ -62,6 +62,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
 bool SdlWindow::Create(const Settings& settings, std::string& error)
 {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // The game draws in software unless SDL_RENDER_DRIVER asks for a driver: the frames are
+    // cheap 2D, the software renderer meets the frame budget, and it keeps the graphics
+    // driver's libraries (tens of megabytes) out of memory. The window then presents without GL.
+    m_UseSoftware = SDL_getenv("SDL_RENDER_DRIVER") == nullptr;
+    if (m_UseSoftware)
+    {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (settings.m_Offscreen)
     {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -109,7 +117,7 @@ bool SdlWindow::Create(const Settings& settings, std::string& error)
         m_Frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
         m_Renderer = m_Frame != nullptr ? SDL_CreateSoftwareRenderer(m_Frame) : nullptr;
     }
-    else
+    else if (!m_UseSoftware)
     {
         const Uint32 vsync = settings.m_VSync ? SDL_RENDERER_PRESENTVSYNC : 0;
         m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | vsync);

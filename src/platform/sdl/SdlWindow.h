@@ -66,6 +66,7 @@ private:
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Surface* m_Frame = nullptr;
     bool m_Offscreen = false;
+    bool m_UseSoftware = true;
     bool m_VSync = false;
     bool m_VideoStarted = false;
     bool m_Minimised = false;
