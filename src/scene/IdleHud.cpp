@@ -12,23 +12,27 @@ namespace wyrm
 void IdleHud::Start()
 {
     SoundManager::BlendToMusic("BGM_MainMenu", 1.0f);
-}
-
-void IdleHud::Update()
-{
-    if (m_CoinText != nullptr)
-    {
-        m_CoinText->SetText(
-            BigNumberValue::GetCoinValueString(CPlayerData::CurrentCoin(), true, "", ""));
-    }
+    // Nothing earns coins per second before the idle mode runs the board.
     if (m_CoinPerSecondText != nullptr)
     {
         m_CoinPerSecondText->SetText(
             "+" + BigNumberValue::GetCoinValueString(BigNumberValue{}, true, "/s", ""));
     }
-    if (m_GemText != nullptr)
+}
+
+void IdleHud::Update()
+{
+    const BigNumberValue coins = CPlayerData::CurrentCoin();
+    if (m_CoinText != nullptr &&
+        (coins.notation != m_ShownCoins.notation || coins.value != m_ShownCoins.value))
     {
-        m_GemText->SetText(std::to_string(CPlayerData::GemAmount()));
+        m_ShownCoins = coins;
+        m_CoinText->SetText(BigNumberValue::GetCoinValueString(coins, true, "", ""));
+    }
+    if (m_GemText != nullptr && CPlayerData::GemAmount() != m_ShownGems)
+    {
+        m_ShownGems = CPlayerData::GemAmount();
+        m_GemText->SetText(std::to_string(m_ShownGems));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BigNumberValue.h"
 #include "platform/Component.h"
 
 namespace wyrm
@@ -8,7 +9,8 @@ namespace wyrm
 class Text;
 
 // Keeps the idle screen's top bar current (coin balance, coins per second, gems) and starts the
-// main-menu music, until the idle game mode takes these duties over.
+// main-menu music, until the idle game mode takes these duties over. A label is rewritten only
+// when its figure changes.
 class IdleHud : public Component
 {
 public:
@@ -18,6 +20,10 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    BigNumberValue m_ShownCoins{ENumberNotation::None, -1.0f};
+    int m_ShownGems = -1;
 };
 
 }  // namespace wyrm

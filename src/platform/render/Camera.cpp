@@ -6,7 +6,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Scene.h"
 #include "platform/render/DrawList.h"
 
 namespace wyrm
@@ -40,15 +39,16 @@ float Camera::PixelsPerWorldUnit() const
     return scale > 0.0f ? 1.0f / scale : 0.0f;
 }
 
-const Camera* Camera::Main()
+void Camera::OnEnable()
 {
-    const Scene* scene = Scene::Current();
-    if (scene == nullptr)
-    {
-        return nullptr;
-    }
-    const auto cameras = scene->FindComponents<Camera>();
-    return cameras.empty() ? nullptr : cameras.front();
+    s_Enabled.push_back(this);
+    s_Main = s_Enabled.front();
+}
+
+void Camera::OnDisable()
+{
+    std::erase(s_Enabled, this);
+    s_Main = s_Enabled.empty() ? nullptr : s_Enabled.front();
 }
 
 Vector3 Camera::ScreenToWorld(const Vector2& screen, float depth) const
@@ -89,6 +89,8 @@ void Camera::ResetStatics()
 {
     s_ScreenWidth = 1080.0f;
     s_ScreenHeight = 1920.0f;
+    s_Enabled.clear();
+    s_Main = nullptr;
 }
 
 }  // namespace wyrm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
@@ -34,8 +36,12 @@ public:
 
     // Reference units per world unit: how big a world-sized thing looks on the canvas.
     float PixelsPerWorldUnit() const;
-    // The first live camera of the running scene, or nothing.
-    static const Camera* Main();
+    // The camera enabled first among those still enabled, or nothing. Kept as cameras are
+    // enabled and disabled, so painters can ask for it every frame at no cost.
+    static const Camera* Main() { return s_Main; }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void SetScreenSize(float widthPixels, float heightPixels);
     static float ScreenWidth() { return s_ScreenWidth; }
@@ -48,6 +54,9 @@ private:
     // World units per reference unit.
     float Scale() const;
 
+    // Enabled cameras, in the order they were enabled; the first is the main one.
+    static inline std::vector<const Camera*> s_Enabled;
+    static inline const Camera* s_Main = nullptr;
     static inline float s_ScreenWidth = 1080.0f;
     static inline float s_ScreenHeight = 1920.0f;
 };
