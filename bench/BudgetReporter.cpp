@@ -12,6 +12,8 @@ const std::vector<BudgetReporter::Budget>& BudgetReporter::Budgets()
         {"BM_SaveLoadAndApply", 1e6, "save load and apply"},
         {"BM_HeadlessStartToFirstFrame", 1e8, "headless start to first frame"},
         {"BM_BusyFrameSoftware540x960", 4e6, "busy frame, software renderer 540x960"},
+        {"BM_IdleFrameFullBoardDragging", 2e4, "idle scene logic per frame, full board"},
+        {"BM_OfflineEvaluationMaxAway", 2e5, "offline evaluation at the maximum away time"},
     };
     return kBudgets;
 }

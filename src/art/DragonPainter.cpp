@@ -1487,4 +1487,9 @@ void DragonPainter::Paint(DrawList& draw, const Rect& rect, int kind, int level,
     }
 }
 
+Color DragonPainter::KindColor(int kind)
+{
+    return (kind >= 0 && kind < kKindCount) ? kLooks[kind].m_Body : Color::Rgb(0x9AA0B4);
+}
+
 }  // namespace wyrm

@@ -38,6 +38,8 @@ public:
     // The skin overlay tier, (level - 1) / 9, wrapping after the fourth as the overlay list does;
     // levels below 1 count as level 1.
     static int OverlayTier(int level);
+    // The kind's body colour (badges and hints match their dragon); grey for no kind.
+    static Color KindColor(int kind);
     // The face style, (kind + (level - 1) / 9) mod the number of faces, never negative.
     static int FaceIndex(int kind, int level);
 };

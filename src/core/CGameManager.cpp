@@ -130,6 +130,7 @@ Routine CGameManager::LoadSequence()
     if (!m_InitLoaded)
     {
         LoadData();
+        ApplyTutorialSwitches();
     }
     co_await WaitForSeconds{0.1f};
     CEventManager::Queue<CEventPlayer_GameDataFinishLoaded>();
@@ -156,6 +157,22 @@ void CGameManager::LoadData()
         return;
     }
     CGameData::instance().PropagateLoadData();
+}
+
+void CGameManager::ApplyTutorialSwitches()
+{
+    if (!m_DeveloperModeEnabled)
+    {
+        return;
+    }
+    if (m_ForceFinishTutorial)
+    {
+        CPlayerData::m_HasFinishedTutorial = true;
+    }
+    else if (m_ForceNotFinishTutorial)
+    {
+        CPlayerData::m_HasFinishedTutorial = false;
+    }
 }
 
 void CGameManager::StartNewGame()

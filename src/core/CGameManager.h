@@ -88,6 +88,10 @@ private:
     Routine DelayedSceneLoad(ELevelName sceneName);
 
     static void HonourResetRequest();
+    // In developer mode the tutorial switches decide whether the tutorial counts as finished,
+    // whatever the save says. Applied right after loading, so the board's offline time and taps
+    // already behave as after the tutorial.
+    void ApplyTutorialSwitches();
     static void LoadData();
     static void StartNewGame();
     static void DecideReminders();

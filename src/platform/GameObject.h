@@ -42,6 +42,11 @@ public:
     // A descendant by relative path ("Row1/Buy"), or nothing.
     GameObject* FindChild(std::string_view relativePath) const;
 
+    // Root objects paint (and catch the pointer) in ascending sorting order, objects of equal
+    // order in creation order; the order of a child object has no effect. Layers the world
+    // (backdrop, board) under the screens whatever order they were made in.
+    int SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
     // Survives scene loads (with its children).
     void DontDestroyOnLoad();
     bool SurvivesSceneLoad() const;
@@ -85,6 +90,7 @@ private:
     GameObject* m_Parent = nullptr;
     std::vector<GameObject*> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
+    int m_SortingOrder = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_KeepOnLoad = false;

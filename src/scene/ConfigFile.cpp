@@ -1,5 +1,7 @@
 #include "scene/ConfigFile.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "platform/FileStore.h"
@@ -17,6 +19,49 @@ std::string Range(T min, T max)
     std::string text("[");
     text.append(nlohmann::json(min).dump()).append(", ").append(nlohmann::json(max).dump());
     return text.append("]");
+}
+
+// Takes one step of a field path off its front: a key ("eventManager") or a list position
+// ("[3]"); nothing when the step leads nowhere.
+const nlohmann::json* Step(const nlohmann::json& node, std::string_view& field)
+{
+    if (field.front() == '[')
+    {
+        const std::size_t close = field.find(']');
+        const std::string_view digits =
+            field.substr(1, close == std::string_view::npos ? 0 : close - 1);
+        std::size_t index = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (close == std::string_view::npos || digits.empty() || error != std::errc() ||
+            end != digits.data() + digits.size() || !node.is_array() || index >= node.size())
+        {
+            return nullptr;
+        }
+        field.remove_prefix(close + 1);
+        return &node[index];
+    }
+    const std::size_t end = std::min(field.find_first_of(".["), field.size());
+    const auto found = node.find(std::string(field.substr(0, end)));
+    field.remove_prefix(end);
+    return found == node.end() ? nullptr : &*found;
+}
+
+// "Fire, Earth, ... or Light", for messages.
+std::string KindChoices()
+{
+    std::string text;
+    for (std::size_t kind = 0; kind < ConfigFile::kKindNames.size(); ++kind)
+    {
+        const bool last = kind + 1 == ConfigFile::kKindNames.size();
+        text.append(kind == 0 ? "" : last ? " or " : ", ").append(ConfigFile::kKindNames[kind]);
+    }
+    return text;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return nlohmann::json(text).dump();
 }
 }  // namespace
 
@@ -48,16 +93,13 @@ ConfigFile::ConfigFile(std::string fileName, nlohmann::json document,
 const nlohmann::json* ConfigFile::Find(std::string_view field) const
 {
     const nlohmann::json* node = &m_Document;
-    while (!field.empty())
+    while (node != nullptr && !field.empty())
     {
-        const std::size_t dot = field.find('.');
-        const std::string key(field.substr(0, dot));
-        if (!node->is_object() || !node->contains(key))
+        node = Step(*node, field);
+        if (!field.empty() && field.front() == '.')
         {
-            return nullptr;
+            field.remove_prefix(1);
         }
-        node = &(*node)[key];
-        field = dot == std::string_view::npos ? std::string_view() : field.substr(dot + 1);
     }
     return node;
 }
@@ -117,6 +159,69 @@ float ConfigFile::ReadFloat(std::string_view field, float fallback, float min, f
         return fallback;
     }
     return static_cast<float>(value);
+}
+
+std::optional<std::string> ConfigFile::ReadString(std::string_view field)
+{
+    const nlohmann::json* node = Find(field);
+    if (node == nullptr || !node->is_string())
+    {
+        Report(field, node == nullptr ? "missing" : "expected a text");
+        return std::nullopt;
+    }
+    return node->get<std::string>();
+}
+
+std::optional<std::size_t> ConfigFile::ReadListSize(std::string_view field)
+{
+    const nlohmann::json* node = Find(field);
+    if (node == nullptr || !node->is_array())
+    {
+        Report(field, node == nullptr ? "missing" : "expected a list");
+        return std::nullopt;
+    }
+    return node->size();
+}
+
+std::array<int, BoardLimits::kKindCount> ConfigFile::ReadKindEntries(std::string_view field)
+{
+    std::array<int, BoardLimits::kKindCount> entries;
+    entries.fill(-1);
+    const std::optional<std::size_t> count = ReadListSize(field);
+    if (!count)
+    {
+        return entries;  // the missing list itself is the one fault
+    }
+    for (std::size_t i = 0; i < *count; ++i)
+    {
+        const std::string kindField = std::string(field) + "[" + std::to_string(i) + "].kind";
+        const std::optional<std::string> name = ReadString(kindField);
+        if (!name)
+        {
+            continue;
+        }
+        const auto* kind = std::find(kKindNames.begin(), kKindNames.end(), *name);
+        if (kind == kKindNames.end())
+        {
+            Report(kindField, "unknown kind " + Quoted(*name) + "; expected " + KindChoices());
+        }
+        else if (entries[kind - kKindNames.begin()] >= 0)
+        {
+            Report(kindField, *name + " has an entry already; this one is left out");
+        }
+        else
+        {
+            entries[kind - kKindNames.begin()] = static_cast<int>(i);
+        }
+    }
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
+    {
+        if (entries[kind] < 0)
+        {
+            Report(field, "no entry for " + std::string(kKindNames[kind]));
+        }
+    }
+    return entries;
 }
 
 }  // namespace wyrm

@@ -1,5 +1,7 @@
 #include "scene/GameBoot.h"
 
+#include "battle/Skill.h"
+#include "board/MonsterManager.h"
 #include "core/CEventManager.h"
 #include "core/CGameManager.h"
 #include "core/GameInstance.h"
@@ -10,6 +12,7 @@
 #include "data/CGameData.h"
 #include "data/CPlayerData.h"
 #include "data/CSaveLoad.h"
+#include "economy/CGameMode.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -81,6 +84,9 @@ void GameBoot::ResetAllStatics()
     CGameData::ResetStatics();
     CSaveLoad::ResetStatics();
     BigNumberValue::ResetStatics();
+    Skill::ResetStatics();
+    MonsterManager::ResetStatics();
+    CGameMode::ResetStatics();
 }
 
 }  // namespace wyrm

@@ -12,12 +12,6 @@ namespace wyrm
 void IdleHud::Start()
 {
     SoundManager::BlendToMusic("BGM_MainMenu", 1.0f);
-    // Nothing earns coins per second before the idle mode runs the board.
-    if (m_CoinPerSecondText != nullptr)
-    {
-        m_CoinPerSecondText->SetText(
-            "+" + BigNumberValue::GetCoinValueString(BigNumberValue{}, true, "/s", ""));
-    }
 }
 
 void IdleHud::Update()

@@ -8,14 +8,12 @@ namespace wyrm
 
 class Text;
 
-// Keeps the idle screen's top bar current (coin balance, coins per second, gems) and starts the
-// main-menu music, until the idle game mode takes these duties over. A label is rewritten only
-// when its figure changes.
+// Keeps the idle screen's coin and gem counters current and starts the main-menu music, until
+// the idle game mode takes these duties over. A label is rewritten only when its figure changes.
 class IdleHud : public Component
 {
 public:
     Text* m_CoinText = nullptr;
-    Text* m_CoinPerSecondText = nullptr;
     Text* m_GemText = nullptr;
 
     void Start() override;

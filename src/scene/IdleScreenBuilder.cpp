@@ -1,9 +1,12 @@
 #include "scene/IdleScreenBuilder.h"
 
 #include <iterator>
+#include <string>
 
 #include "art/BackdropPainter.h"
 #include "core/SoundManager.h"
+#include "data/BoardLimits.h"
+#include "economy/CGameMode.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
@@ -52,21 +55,34 @@ RectTransform& IdleScreenBuilder::Element(Scene& scene, GameObject& parent, cons
 GameObject& IdleScreenBuilder::Build(Scene& scene)
 {
     GameObject& root = scene.CreateObject(kRootName);
+    root.SetSortingOrder(kScreenSortingOrder);
     root.AddComponent<RectTransform>().Stretch();
     auto& hud = root.AddComponent<IdleHud>();
-
-    RectTransform& background = Element(scene, root, "Background");
-    background.Stretch();
-    Picture(background.Object(), [](DrawList& draw, const Rect& rect, Color)
-            { BackdropPainter::Landscape(draw, rect, 0); })
-        .m_PreserveAspect = false;
-
-    BuildTopBar(scene, root, hud);
+    auto& gameMode = scene.CreateObject("GameMode", &root).AddComponent<CGameMode>();
+    BuildBackgrounds(scene, gameMode);
+    BuildTopBar(scene, root, hud, gameMode);
     BuildBottomMenu(scene, root);
     return root;
 }
 
-void IdleScreenBuilder::BuildTopBar(Scene& scene, GameObject& root, IdleHud& hud)
+void IdleScreenBuilder::BuildBackgrounds(Scene& scene, CGameMode& gameMode)
+{
+    GameObject& backgrounds = scene.CreateObject(kBackgroundRootName);
+    backgrounds.SetSortingOrder(kBackgroundSortingOrder);
+    backgrounds.AddComponent<RectTransform>().Stretch();
+    for (int area = 0; area < BoardLimits::kAreaCount; ++area)
+    {
+        RectTransform& background = Element(scene, backgrounds, "Area" + std::to_string(area));
+        background.Stretch();
+        Picture(background.Object(), [area](DrawList& draw, const Rect& rect, Color)
+                { BackdropPainter::Landscape(draw, rect, area); })
+            .m_PreserveAspect = false;
+        gameMode.m_AreaBackgroundList.push_back(&background.Object());
+    }
+}
+
+void IdleScreenBuilder::BuildTopBar(Scene& scene, GameObject& root, IdleHud& hud,
+                                    CGameMode& gameMode)
 {
     RectTransform& bar = Element(scene, root, "TopBar");
     bar.m_AnchorMin = {0.0f, 0.0f};
@@ -87,7 +103,7 @@ void IdleScreenBuilder::BuildTopBar(Scene& scene, GameObject& root, IdleHud& hud
     perSecond.Place({0.0f, 0.0f}, {400.0f, 50.0f}, {150.0f, 135.0f}, {0.0f, 0.0f});
     auto& perSecondText = Label(perSecond.Object(), 36.0f, ETextAlign::Left, true);
     perSecondText.m_Color = Color::Rgb(0xFFE082);
-    hud.m_CoinPerSecondText = &perSecondText;
+    gameMode.m_CoinPerSecondText = &perSecondText;
 }
 
 GameObject& IdleScreenBuilder::BuildCounter(Scene& scene, GameObject& parent,

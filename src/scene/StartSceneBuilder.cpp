@@ -1,5 +1,6 @@
 #include "scene/StartSceneBuilder.h"
 
+#include "battle/Skill.h"
 #include "board/CameraMovement.h"
 #include "board/TouchManager.h"
 #include "core/CEventManager.h"
@@ -12,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Camera.h"
+#include "scene/BoardBuilder.h"
 #include "scene/IdleScreenBuilder.h"
 #include "services/GameServiceManager.h"
 
@@ -24,6 +26,7 @@ void StartSceneBuilder::Build(Scene& scene, const SceneConfig& config)
     {
         BuildManagers(scene, config);
     }
+    BoardBuilder::Build(scene, config.m_StatIncreasePerLevelData);
     IdleScreenBuilder::Build(scene);
 }
 
@@ -56,6 +59,7 @@ void StartSceneBuilder::BuildManagers(Scene& scene, const SceneConfig& config)
     scene.CreateObject("SoundManager", &managers).AddComponent<SoundManager>();
     scene.CreateObject("PoolingManager", &managers).AddComponent<PoolingManager>();
     scene.CreateObject("TouchManager", &managers).AddComponent<TouchManager>();
+    scene.CreateObject("Skill", &managers).AddComponent<Skill>().m_SkillSO = config.m_SkillTable;
 
     GameObject& camera = scene.CreateObject("MainCamera", &managers);
     auto& cameraMovement = camera.AddComponent<CameraMovement>();

@@ -9,6 +9,8 @@ BackendPort GamePorts::s_DefaultBackend;
 CloudSavePort GamePorts::s_DefaultCloudSave;
 NotificationPort GamePorts::s_DefaultNotifications;
 AnalyticsPort GamePorts::s_DefaultAnalytics;
+BoardScreensPort GamePorts::s_DefaultBoardScreens;
+BattleTeamPort GamePorts::s_DefaultBattleTeam;
 
 void GamePorts::Use(BoardPort* port)
 {
@@ -35,6 +37,15 @@ void GamePorts::Use(AnalyticsPort* port)
     s_Analytics = port ? port : &s_DefaultAnalytics;
 }
 
+void GamePorts::Use(BoardScreensPort* port)
+{
+    s_BoardScreens = port ? port : &s_DefaultBoardScreens;
+}
+void GamePorts::Use(BattleTeamPort* port)
+{
+    s_BattleTeam = port ? port : &s_DefaultBattleTeam;
+}
+
 void GamePorts::ResetStatics()
 {
     s_Board = &s_DefaultBoard;
@@ -43,6 +54,8 @@ void GamePorts::ResetStatics()
     s_CloudSave = &s_DefaultCloudSave;
     s_Notifications = &s_DefaultNotifications;
     s_Analytics = &s_DefaultAnalytics;
+    s_BoardScreens = &s_DefaultBoardScreens;
+    s_BattleTeam = &s_DefaultBattleTeam;
 }
 
 }  // namespace wyrm

@@ -2,7 +2,9 @@
 
 #include "core/ports/AnalyticsPort.h"
 #include "core/ports/BackendPort.h"
+#include "core/ports/BattleTeamPort.h"
 #include "core/ports/BoardPort.h"
+#include "core/ports/BoardScreensPort.h"
 #include "core/ports/CloudSavePort.h"
 #include "core/ports/IdleModePort.h"
 #include "core/ports/NotificationPort.h"
@@ -11,7 +13,8 @@ namespace wyrm
 {
 
 // The one seam through which the core and the player state reach the subsystems built on top
-// of them (board, idle mode, backend, cloud save, reminders, analytics). Each subsystem
+// of them (board, idle mode, backend, cloud save, reminders, analytics), and through which the
+// board reaches the screens and the battle team built on top of it. Each subsystem
 // registers its implementation when it comes up and withdraws it when it goes; until then a
 // do-nothing default answers, so the core never depends on the subsystems above it.
 class GamePorts
@@ -23,6 +26,8 @@ public:
     static CloudSavePort& CloudSave() { return *s_CloudSave; }
     static NotificationPort& Notifications() { return *s_Notifications; }
     static AnalyticsPort& Analytics() { return *s_Analytics; }
+    static BoardScreensPort& BoardScreens() { return *s_BoardScreens; }
+    static BattleTeamPort& BattleTeam() { return *s_BattleTeam; }
 
     // Registers an implementation; nullptr restores the default.
     static void Use(BoardPort* port);
@@ -31,6 +36,8 @@ public:
     static void Use(CloudSavePort* port);
     static void Use(NotificationPort* port);
     static void Use(AnalyticsPort* port);
+    static void Use(BoardScreensPort* port);
+    static void Use(BattleTeamPort* port);
 
     static void ResetStatics();
 
@@ -41,6 +48,8 @@ private:
     static CloudSavePort s_DefaultCloudSave;
     static NotificationPort s_DefaultNotifications;
     static AnalyticsPort s_DefaultAnalytics;
+    static BoardScreensPort s_DefaultBoardScreens;
+    static BattleTeamPort s_DefaultBattleTeam;
 
     static inline BoardPort* s_Board = &s_DefaultBoard;
     static inline IdleModePort* s_IdleMode = &s_DefaultIdleMode;
@@ -48,6 +57,8 @@ private:
     static inline CloudSavePort* s_CloudSave = &s_DefaultCloudSave;
     static inline NotificationPort* s_Notifications = &s_DefaultNotifications;
     static inline AnalyticsPort* s_Analytics = &s_DefaultAnalytics;
+    static inline BoardScreensPort* s_BoardScreens = &s_DefaultBoardScreens;
+    static inline BattleTeamPort* s_BattleTeam = &s_DefaultBattleTeam;
 };
 
 }  // namespace wyrm

@@ -4,6 +4,21 @@
 
 namespace wyrm
 {
+namespace
+{
+bool Contains(const std::vector<EKey>& keys, EKey key)
+{
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void AddOnce(std::vector<EKey>& keys, EKey key)
+{
+    if (!Contains(keys, key))
+    {
+        keys.push_back(key);
+    }
+}
+}  // namespace
 
 const PointerState* Input::Pointer(int id)
 {
@@ -19,7 +34,12 @@ const PointerState* Input::Pointer(int id)
 
 bool Input::KeyPressedThisFrame(EKey key)
 {
-    return std::find(s_KeysThisFrame.begin(), s_KeysThisFrame.end(), key) != s_KeysThisFrame.end();
+    return Contains(s_KeysThisFrame, key);
+}
+
+bool Input::KeyHeld(EKey key)
+{
+    return Contains(s_KeysHeld, key);
 }
 
 void Input::BeginFrame()
@@ -31,6 +51,11 @@ void Input::BeginFrame()
         pointer.m_PressedThisFrame = false;
         pointer.m_ReleasedThisFrame = false;
     }
+    for (const EKey key : s_KeysReleasedAtFrameStart)
+    {
+        std::erase(s_KeysHeld, key);
+    }
+    s_KeysReleasedAtFrameStart.clear();
     s_KeysThisFrame.clear();
     s_Text.clear();
 }
@@ -73,6 +98,21 @@ void Input::ReleasePointer(int id, const Vector2& position)
 void Input::PressKey(EKey key)
 {
     s_KeysThisFrame.push_back(key);
+    AddOnce(s_KeysHeld, key);
+    // Down, up and down again within one frame: it stays down.
+    std::erase(s_KeysReleasedAtFrameStart, key);
+}
+
+void Input::ReleaseKey(EKey key)
+{
+    if (KeyPressedThisFrame(key))
+    {
+        AddOnce(s_KeysReleasedAtFrameStart, key);
+    }
+    else
+    {
+        std::erase(s_KeysHeld, key);
+    }
 }
 
 void Input::AddText(const std::string& text)
@@ -84,6 +124,8 @@ void Input::ResetStatics()
 {
     s_Pointers.clear();
     s_KeysThisFrame.clear();
+    s_KeysHeld.clear();
+    s_KeysReleasedAtFrameStart.clear();
     s_Text.clear();
     s_TextInputWanted = false;
 }

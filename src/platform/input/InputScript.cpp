@@ -1,8 +1,10 @@
 #include "platform/input/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "platform/FileStore.h"
 
@@ -205,21 +207,48 @@ bool ParseWait(StepReader& reader, InputScriptStep& step)
               : reader.Fail("wait needs seconds (1.5) or frames (30f), not '" + amount + "'");
 }
 
+// The key names a script may use, in the order its messages list them.
+const std::vector<std::pair<std::string_view, EKey>>& KeyNames()
+{
+    static const std::vector<std::pair<std::string_view, EKey>> names = {
+        {"back", EKey::Back},  {"f3", EKey::ToggleOverlay},
+        {"f", EKey::F},        {"g", EKey::G},
+        {"n", EKey::N},        {"r", EKey::R},
+        {"s", EKey::S},        {"t", EKey::T},
+        {"tab", EKey::Tab},    {"left", EKey::Left},
+        {"right", EKey::Right}};
+    return names;
+}
+
+// "back, f3, ... or right" for the messages.
+std::string KeyNameList()
+{
+    const auto& names = KeyNames();
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        list += i == 0 ? "" : i + 1 == names.size() ? " or " : ", ";
+        list += names[i].first;
+    }
+    return list;
+}
+
 bool ParseKey(StepReader& reader, InputScriptStep& step)
 {
-    static const std::map<std::string, EKey, std::less<>> keys = {{"back", EKey::Back},
-                                                                  {"f3", EKey::ToggleOverlay}};
     std::string name;
-    if (!reader.Word("a key (back or f3)", name))
+    if (!reader.Word("a key (" + KeyNameList() + ")", name))
     {
         return false;
     }
-    const auto key = keys.find(name);
-    if (key == keys.end())
+    const auto& names = KeyNames();
+    const auto key = std::find_if(names.begin(), names.end(),
+                                  [&](const auto& entry) { return entry.first == name; });
+    if (key == names.end())
     {
-        return reader.Fail("unknown key '" + name + "' (back or f3)");
+        return reader.Fail("unknown key '" + name + "' (" + KeyNameList() + ")");
     }
     step.m_Key = key->second;
+    step.m_Text = name;
     return reader.End();
 }
 
@@ -231,9 +260,11 @@ bool ParseStep(const std::vector<Token>& tokens, InputScriptStep& step, std::str
     {
         return ParseWait(reader, step);
     }
-    if (command == "key")
+    static const std::map<std::string, EKind, std::less<>> keySteps = {
+        {"key", EKind::Key}, {"keydown", EKind::KeyDown}, {"keyup", EKind::KeyUp}};
+    if (const auto found = keySteps.find(command); found != keySteps.end())
     {
-        step.m_Kind = EKind::Key;
+        step.m_Kind = found->second;
         return ParseKey(reader, step);
     }
     if (command == "tap" || command == "press")

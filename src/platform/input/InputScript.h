@@ -35,6 +35,8 @@ struct InputScriptStep
         Drag,
         Release,
         Key,
+        KeyDown,
+        KeyUp,
         Text,
         Background,
         Foreground,
@@ -53,7 +55,7 @@ struct InputScriptStep
     double m_Seconds = 0.0;
     int m_Frames = 0;
     EKey m_Key = EKey::Other;
-    // Typed text, screenshot file or log marker.
+    // Typed text, screenshot file, log marker or the key's name as written.
     std::string m_Text;
 };
 
@@ -65,9 +67,10 @@ struct InputScriptStep
 //   move TARGET [over S] [finger N]        move a finger (held or hovering)
 //   drag TARGET to TARGET [over S] [finger N]
 //   release [TARGET] [finger N]
-//   key back|f3 | text "..." | background | foreground | screenshot FILE | log "marker"
-// where TARGET is an object path or X,Y in reference units. Parse errors read
-// "script:LINE: message".
+//   key KEY | keydown KEY | keyup KEY      press and let go within the frame, hold, let go
+//   text "..." | background | foreground | screenshot FILE | log "marker"
+// where TARGET is an object path or X,Y in reference units and KEY one of back, f3, f, g, n, r,
+// s, t, tab, left, right. Parse errors read "script:LINE: message".
 class InputScript
 {
 public:

@@ -112,7 +112,9 @@ void ScriptRunner::Run(const InputScriptStep& step)
             m_WaitFrames = step.m_Frames;
             break;
         case EKind::Key:
-            m_Source.Key(step.m_Key);
+        case EKind::KeyDown:
+        case EKind::KeyUp:
+            RunKeyStep(step);
             break;
         case EKind::Text:
             m_Source.Text(step.m_Text);
@@ -181,6 +183,30 @@ void ScriptRunner::RunPointerStep(const InputScriptStep& step)
             }
             break;
     }
+}
+
+void ScriptRunner::RunKeyStep(const InputScriptStep& step)
+{
+    const bool held = m_HeldKeys.contains(step.m_Key);
+    if (step.m_Kind == EKind::KeyUp)
+    {
+        if (!held)
+        {
+            return Fail(step, "key " + step.m_Text + " is not held");
+        }
+        m_HeldKeys.erase(step.m_Key);
+        return m_Source.KeyUp(step.m_Key);
+    }
+    if (held)
+    {
+        return Fail(step, "key " + step.m_Text + " is already held");
+    }
+    if (step.m_Kind == EKind::KeyDown)
+    {
+        m_HeldKeys.insert(step.m_Key);
+        return m_Source.KeyDown(step.m_Key);
+    }
+    m_Source.Key(step.m_Key);
 }
 
 void ScriptRunner::RunPause(bool paused)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -20,7 +21,7 @@ namespace wyrm
 // wait is over; background, foreground, screenshot and log steps take no frame of their own.
 // Object paths are looked up when their step starts.
 //
-// A step that cannot be carried out (no object at its path, a finger in the wrong state, a
+// A step that cannot be carried out (no object at its path, a finger or key in the wrong state, a
 // screenshot that could not be written) stops the script with "script:LINE: ..." in the log and
 // asks the application to quit; the driver then exits with ExitCode().
 //
@@ -67,6 +68,7 @@ private:
     bool WaitOver();
     void Run(const InputScriptStep& step);
     void RunPointerStep(const InputScriptStep& step);
+    void RunKeyStep(const InputScriptStep& step);
     void RunPause(bool paused);
     void RunScreenshot(const InputScriptStep& step);
     std::optional<Vector2> Resolve(const InputScriptStep& step, const InputScriptTarget& target);
@@ -82,6 +84,8 @@ private:
     int m_WaitFrames = 0;
     double m_WaitSeconds = 0.0;
     bool m_Background = false;
+    // Keys the script holds down (keydown without its keyup yet).
+    std::set<EKey> m_HeldKeys;
     std::optional<std::string> m_Failure;
 };
 

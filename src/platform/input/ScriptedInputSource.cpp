@@ -57,12 +57,27 @@ void ScriptedInputSource::Release(int finger, int frame)
     SchedulePointer(frame, Action::EKind::ReleaseInPlace, finger, {});
 }
 
-void ScriptedInputSource::Key(EKey key, int frame)
+void ScriptedInputSource::ScheduleKey(int frame, Action::EKind kind, EKey key)
 {
     Action action;
-    action.m_Kind = Action::EKind::Key;
+    action.m_Kind = kind;
     action.m_Key = key;
     Schedule(frame, std::move(action));
+}
+
+void ScriptedInputSource::Key(EKey key, int frame)
+{
+    ScheduleKey(frame, Action::EKind::Key, key);
+}
+
+void ScriptedInputSource::KeyDown(EKey key, int frame)
+{
+    ScheduleKey(frame, Action::EKind::KeyDown, key);
+}
+
+void ScriptedInputSource::KeyUp(EKey key, int frame)
+{
+    ScheduleKey(frame, Action::EKind::KeyUp, key);
 }
 
 void ScriptedInputSource::Text(std::string text, int frame)
@@ -196,6 +211,13 @@ void ScriptedInputSource::Apply(const Action& action)
             break;
         case Action::EKind::Key:
             Input::PressKey(action.m_Key);
+            Input::ReleaseKey(action.m_Key);
+            break;
+        case Action::EKind::KeyDown:
+            Input::PressKey(action.m_Key);
+            break;
+        case Action::EKind::KeyUp:
+            Input::ReleaseKey(action.m_Key);
             break;
         case Action::EKind::Text:
             Input::AddText(action.m_Text);

@@ -36,7 +36,11 @@ public:
     void Release(const Vector2& point, int finger = 0, int frame = 0);
     // Lifts the finger wherever it is on that frame.
     void Release(int finger = 0, int frame = 0);
+    // Presses the key and lets go within that frame: pressed and held in it, up the next.
     void Key(EKey key, int frame = 0);
+    // Holds the key from that frame until a KeyUp.
+    void KeyDown(EKey key, int frame = 0);
+    void KeyUp(EKey key, int frame = 0);
     void Text(std::string text, int frame = 0);
 
     // Gestures from the next frame polled; each answers how many frames it takes.
@@ -72,6 +76,8 @@ private:
             Release,
             ReleaseInPlace,
             Key,
+            KeyDown,
+            KeyUp,
             Text
         };
         EKind m_Kind = EKind::Press;
@@ -83,6 +89,7 @@ private:
 
     void Schedule(int frame, Action action);
     void SchedulePointer(int frame, Action::EKind kind, int finger, const Vector2& point);
+    void ScheduleKey(int frame, Action::EKind kind, EKey key);
     static void Apply(const Action& action);
 
     IInputSource* m_Underlying;

@@ -1,5 +1,8 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/Scene.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Graphic.h"
@@ -58,29 +61,39 @@ void Paint(const GameObject& object, DrawList& drawList)
         }
     }
 }
+// The root objects in painting order.
+std::vector<const GameObject*> PaintOrderedRoots(const Scene& scene)
+{
+    std::vector<const GameObject*> roots;
+    for (const auto& object : scene.Objects())
+    {
+        if (object->Parent() == nullptr)
+        {
+            roots.push_back(object.get());
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const GameObject* a, const GameObject* b)
+                     { return a->SortingOrder() < b->SortingOrder(); });
+    return roots;
+}
 }  // namespace
 
 void SceneRenderer::ForEachGraphic(const Scene& scene,
                                    const std::function<void(const Graphic&)>& visit)
 {
-    for (const auto& object : scene.Objects())
+    for (const GameObject* root : PaintOrderedRoots(scene))
     {
-        if (object->Parent() == nullptr)
-        {
-            Visit(*object, visit);
-        }
+        Visit(*root, visit);
     }
 }
 
 void SceneRenderer::BuildDrawList(const Scene& scene, DrawList& drawList)
 {
     drawList.Clear();
-    for (const auto& object : scene.Objects())
+    for (const GameObject* root : PaintOrderedRoots(scene))
     {
-        if (object->Parent() == nullptr)
-        {
-            Paint(*object, drawList);
-        }
+        Paint(*root, drawList);
     }
 }
 

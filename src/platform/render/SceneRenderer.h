@@ -10,7 +10,8 @@ class Graphic;
 class Scene;
 
 // Turns the scene into a frame's DrawList: every enabled Graphic on an active object, in
-// hierarchy order (root objects in creation order, each followed by its children in order).
+// hierarchy order (root objects by sorting order, then creation order, each followed by its
+// children in order).
 class SceneRenderer
 {
 public:

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <set>
 
 namespace wyrm
@@ -36,6 +37,7 @@ void SdlInputSource::Queue(const SDL_Event& event)
             QueueTouch(event);
             break;
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             QueueKey(event);
             break;
         case SDL_TEXTINPUT:
@@ -49,6 +51,11 @@ void SdlInputSource::Queue(const SDL_Event& event)
             {
                 m_MouseInside = false;
                 m_Pending.push_back({Pending::EKind::Release, 0, m_MousePoint});
+            }
+            // Keys let go of in another window never come up here.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            {
+                ReleaseKeys();
             }
             break;
         default:
@@ -154,17 +161,51 @@ void SdlInputSource::QueueKey(const SDL_Event& event)
     {
         return;
     }
-    EKey key = EKey::Other;
     const SDL_Keycode code = event.key.keysym.sym;
-    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK)
+    if (event.type == SDL_KEYUP)
     {
-        key = EKey::Back;
+        const auto held = m_HeldKeys.find(code);
+        if (held == m_HeldKeys.end())
+        {
+            return;
+        }
+        const EKey key = held->second;
+        m_HeldKeys.erase(held);
+        // Several keys stand for one game key (Escape and back, every unmapped key): it is up
+        // once the last of them is.
+        const bool stillHeld =
+            std::any_of(m_HeldKeys.begin(), m_HeldKeys.end(),
+                        [key](const auto& other) { return other.second == key; });
+        if (!stillHeld)
+        {
+            m_Pending.push_back({Pending::EKind::KeyUp, 0, {}, key});
+        }
+        return;
     }
-    else if (code == SDLK_F3)
+    static const std::map<SDL_Keycode, EKey> keys = {
+        {SDLK_ESCAPE, EKey::Back}, {SDLK_AC_BACK, EKey::Back}, {SDLK_F3, EKey::ToggleOverlay},
+        {SDLK_f, EKey::F},         {SDLK_g, EKey::G},          {SDLK_n, EKey::N},
+        {SDLK_r, EKey::R},         {SDLK_s, EKey::S},          {SDLK_t, EKey::T},
+        {SDLK_TAB, EKey::Tab},     {SDLK_LEFT, EKey::Left},    {SDLK_RIGHT, EKey::Right}};
+    const auto mapped = keys.find(code);
+    const EKey key = mapped != keys.end() ? mapped->second : EKey::Other;
+    if (m_HeldKeys.emplace(code, key).second)
     {
-        key = EKey::ToggleOverlay;
+        m_Pending.push_back({Pending::EKind::KeyDown, 0, {}, key});
     }
-    m_Pending.push_back({Pending::EKind::Key, 0, {}, key});
+}
+
+void SdlInputSource::ReleaseKeys()
+{
+    std::set<EKey> released;
+    for (const auto& [code, key] : m_HeldKeys)
+    {
+        if (released.insert(key).second)
+        {
+            m_Pending.push_back({Pending::EKind::KeyUp, 0, {}, key});
+        }
+    }
+    m_HeldKeys.clear();
 }
 
 void SdlInputSource::ReleaseAll()
@@ -180,6 +221,7 @@ void SdlInputSource::ReleaseAll()
     }
     m_MouseDown = false;
     m_MouseInside = false;
+    ReleaseKeys();
 }
 
 void SdlInputSource::SetTextInput(bool active)
@@ -201,8 +243,9 @@ void SdlInputSource::PollFrame()
     bool mouseEvent = false;
     for (const Pending& pending : m_Pending)
     {
-        const bool pointer =
-            pending.m_Kind != Pending::EKind::Key && pending.m_Kind != Pending::EKind::Text;
+        const bool pointer = pending.m_Kind == Pending::EKind::Press ||
+                             pending.m_Kind == Pending::EKind::Move ||
+                             pending.m_Kind == Pending::EKind::Release;
         mouseEvent = mouseEvent || (pointer && pending.m_Finger == 0);
         switch (pending.m_Kind)
         {
@@ -215,8 +258,11 @@ void SdlInputSource::PollFrame()
             case Pending::EKind::Release:
                 Input::ReleasePointer(pending.m_Finger, pending.m_Point);
                 break;
-            case Pending::EKind::Key:
+            case Pending::EKind::KeyDown:
                 Input::PressKey(pending.m_Key);
+                break;
+            case Pending::EKind::KeyUp:
+                Input::ReleaseKey(pending.m_Key);
                 break;
             case Pending::EKind::Text:
                 Input::AddText(pending.m_Text);

@@ -23,8 +23,11 @@ namespace wyrm
 //   hovering finger 0, so enter and exit follow it; leaving the window lifts it;
 // - touch fingers get ids from 1 up, reused once lifted; touches also arrive as synthetic mouse
 //   events, which are ignored so a finger is never counted twice;
-// - Escape and the Android back key are EKey::Back, F3 is EKey::ToggleOverlay, other keys
-//   EKey::Other; typed text (only while text input is on) goes to Input::AddText.
+// - Escape and the Android back key are EKey::Back, F3 is EKey::ToggleOverlay, F, G, N, R, S, T,
+//   Tab and the left and right arrows their own keys, other keys EKey::Other; a key goes down on
+//   its first press (not on repeats) and up when the last physical key held for it comes up, or
+//   when the window loses focus or lets go of everything;
+// - typed text (only while text input is on) goes to Input::AddText.
 class SdlInputSource final : public IInputSource
 {
 public:
@@ -33,7 +36,8 @@ public:
     void SetMapping(const Letterbox& placement, float pixelsPerPoint, float pixelWidth,
                     float pixelHeight);
     void Queue(const SDL_Event& event);
-    // Lifts every finger (the window went to the background or lost the mouse).
+    // Lifts every finger and lets go of every key (the window went to the background or lost
+    // the mouse).
     void ReleaseAll();
     // Starts or stops SDL text input (the on-screen keyboard on phones).
     void SetTextInput(bool active);
@@ -51,7 +55,8 @@ private:
             Press,
             Move,
             Release,
-            Key,
+            KeyDown,
+            KeyUp,
             Text
         };
         Pending(EKind kind, int finger, Vector2 point, EKey key = EKey::Other,
@@ -70,6 +75,7 @@ private:
     void QueueMouse(const SDL_Event& event);
     void QueueTouch(const SDL_Event& event);
     void QueueKey(const SDL_Event& event);
+    void ReleaseKeys();
     struct Finger
     {
         int m_Id = 0;
@@ -83,6 +89,8 @@ private:
 
     std::vector<Pending> m_Pending;
     std::map<std::pair<std::int64_t, std::int64_t>, Finger> m_Fingers;
+    // The physical keys down now (SDL key codes) and the game key each one stands for.
+    std::map<std::int32_t, EKey> m_HeldKeys;
     Letterbox m_Placement;
     float m_PixelsPerPoint = 1.0f;
     float m_PixelWidth = Letterbox::kReferenceWidth;

@@ -250,9 +250,8 @@ TEST_F(LocalisationTest, TheShippedTablesLoadCompleteForEveryLanguageOfTheSettin
 
 TEST_F(LocalisationTest, TheDataCheckWarnsOfMissingTermsAndFailsOnMissingLanguages)
 {
-    std::filesystem::create_directories(m_Assets / "config");
-    std::filesystem::copy_file(std::filesystem::path(WYRM_SOURCE_ASSETS_DIR) / "config/core.json",
-                               m_Assets / "config/core.json");
+    std::filesystem::copy(std::filesystem::path(WYRM_SOURCE_ASSETS_DIR) / "config",
+                          m_Assets / "config");
     for (std::string_view code : Localisation::kShippedLanguages)
     {
         WriteTable(std::string(code),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Application.h"
@@ -42,13 +43,16 @@ TEST(InputScript, ReadsEveryStep)
         "release 10,10 finger 1\n"
         "key back\n"
         "key f3\n"
+        "keydown f\n"
+        "keyup tab\n"
+        "key right\n"
         "text \"Sir \\\"Ember\\\"\"\n"
         "background\n"
         "foreground\n"
         "screenshot shots/board.png\n"
         "log \"battle won\"\n");
     const auto& steps = script.Steps();
-    ASSERT_EQ(steps.size(), 15u);
+    ASSERT_EQ(steps.size(), 18u);
 
     EXPECT_EQ(steps[0].m_Kind, EKind::WaitSeconds);
     EXPECT_EQ(steps[0].m_Seconds, 1.5);
@@ -78,14 +82,34 @@ TEST(InputScript, ReadsEveryStep)
     EXPECT_TRUE(steps[7].m_HasTarget);
     EXPECT_EQ(steps[7].m_Finger, 1);
 
+    EXPECT_EQ(steps[8].m_Kind, EKind::Key);
     EXPECT_EQ(steps[8].m_Key, EKey::Back);
     EXPECT_EQ(steps[9].m_Key, EKey::ToggleOverlay);
-    EXPECT_EQ(steps[10].m_Text, "Sir \"Ember\"");
-    EXPECT_EQ(steps[11].m_Kind, EKind::Background);
-    EXPECT_EQ(steps[12].m_Kind, EKind::Foreground);
-    EXPECT_EQ(steps[13].m_Text, "shots/board.png");
-    EXPECT_EQ(steps[14].m_Kind, EKind::Log);
-    EXPECT_EQ(steps[14].m_Text, "battle won");
+    EXPECT_EQ(steps[10].m_Kind, EKind::KeyDown);
+    EXPECT_EQ(steps[10].m_Key, EKey::F);
+    EXPECT_EQ(steps[11].m_Kind, EKind::KeyUp);
+    EXPECT_EQ(steps[11].m_Key, EKey::Tab);
+    EXPECT_EQ(steps[12].m_Kind, EKind::Key);
+    EXPECT_EQ(steps[12].m_Key, EKey::Right);
+    EXPECT_EQ(steps[13].m_Text, "Sir \"Ember\"");
+    EXPECT_EQ(steps[14].m_Kind, EKind::Background);
+    EXPECT_EQ(steps[15].m_Kind, EKind::Foreground);
+    EXPECT_EQ(steps[16].m_Text, "shots/board.png");
+    EXPECT_EQ(steps[17].m_Kind, EKind::Log);
+    EXPECT_EQ(steps[17].m_Text, "battle won");
+}
+
+TEST(InputScript, KnowsEveryDeveloperKeyByName)
+{
+    const InputScript script =
+        ParseOrFail("key f\nkey g\nkey n\nkey r\nkey s\nkey t\nkey tab\nkey left\nkey right");
+    std::vector<EKey> keys;
+    for (const InputScriptStep& step : script.Steps())
+    {
+        keys.push_back(step.m_Key);
+    }
+    EXPECT_EQ(keys, (std::vector<EKey>{EKey::F, EKey::G, EKey::N, EKey::R, EKey::S, EKey::T,
+                                       EKey::Tab, EKey::Left, EKey::Right}));
 }
 
 TEST(InputScript, DragsAndMovesTakeAQuarterSecondUnlessTold)
@@ -123,7 +147,13 @@ TEST(InputScript, RefusesBadLinesWithTheirLineNumber)
         {"drag without to", "drag A B", "script:1: drag needs 'to' and a second target"},
         {"drag without second target", "drag A to", "script:1: drag needs an object path or X,Y"},
         {"endless drag", "drag A to B over 5000", "script:1: over needs seconds from 0 to 3600"},
-        {"unknown key", "key enter", "script:1: unknown key 'enter' (back or f3)"},
+        {"unknown key", "key enter",
+         "script:1: unknown key 'enter' (back, f3, f, g, n, r, s, t, tab, left or right)"},
+        {"key names are lower case", "keydown F",
+         "script:1: unknown key 'F' (back, f3, f, g, n, r, s, t, tab, left or right)"},
+        {"keyup without key", "keyup",
+         "script:1: keyup needs a key (back, f3, f, g, n, r, s, t, tab, left or right)"},
+        {"two keys on one line", "keydown f g", "script:1: unexpected 'g'"},
         {"unquoted text with spaces", "log battle won",
          "script:1: log takes one argument; quote it if it has spaces"},
         {"unterminated quote", "text \"abc", "script:1: unterminated quote"},
@@ -149,7 +179,7 @@ TEST(InputScript, AMissingFileIsRefusedWithItsName)
               "larger than 1 MB)");
 }
 
-// Writes what the frame's input holds: "3:press0@100,200", "3:key", "3:text=hi".
+// Writes what the frame's input holds: "3:press0@100,200", "3:back", "3:held-f", "3:text=hi".
 class InputProbe : public Component
 {
 public:
@@ -177,6 +207,17 @@ public:
         if (Input::KeyPressedThisFrame(EKey::Back))
         {
             m_Seen.push_back(frame + "back");
+        }
+        for (const auto& [key, name] : {std::pair{EKey::F, "f"}, std::pair{EKey::G, "g"}})
+        {
+            if (Input::KeyPressedThisFrame(key))
+            {
+                m_Seen.push_back(frame + "press-" + name);
+            }
+            if (Input::KeyHeld(key))
+            {
+                m_Seen.push_back(frame + "held-" + name);
+            }
         }
         if (!Input::TextThisFrame().empty())
         {
@@ -255,6 +296,23 @@ TEST_F(ScriptRunnerTest, StepsStartWhenTheStepBeforeHasBeenDelivered)
     EXPECT_TRUE(Log::HasLine("[Script] end"));
 }
 
+TEST_F(ScriptRunnerTest, KeysAreHeldFromKeydownToKeyupAndAKeyIsHeldForItsFrameOnly)
+{
+    ScriptRunner runner(
+        ParseOrFail("keydown f\n"       // frame 1
+                    "wait 2f\n"         // frames 2 and 3
+                    "key g\n"           // frame 4
+                    "keyup f\n"         // frame 5
+                    "key g\n"           // frame 6
+                    "log \"end\"\n"));  // frame 7
+    EXPECT_EQ(Play(runner), 7);
+    EXPECT_FALSE(runner.Failed());
+    const std::vector<std::string> expected = {"1:press-f", "1:held-f",  "2:held-f",
+                                               "3:held-f",  "4:held-f",  "4:press-g",
+                                               "4:held-g",  "6:press-g", "6:held-g"};
+    EXPECT_EQ(m_Probe->m_Seen, expected);
+}
+
 TEST_F(ScriptRunnerTest, AStepThatCannotBeCarriedOutStopsTheRun)
 {
     struct Case
@@ -271,6 +329,9 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeCarriedOutStopsTheRun)
         {"object off screen", "tap Bare", "script:1: object Bare has no screen rectangle"},
         {"release without press", "release", "script:1: finger 0 is not pressed"},
         {"second press", "press 1,1\npress 2,2", "script:2: finger 0 is already pressed"},
+        {"keyup without keydown", "key f\nkeyup f", "script:2: key f is not held"},
+        {"second keydown", "keydown tab\nkeydown tab", "script:2: key tab is already held"},
+        {"key of a held key", "keydown g\nkey g", "script:2: key g is already held"},
     };
     for (const Case& c : cases)
     {
