@@ -371,7 +371,7 @@ void MonsterManager::EvaluateCanMergeIndicator(bool isDrag)
 void MonsterManager::UpdateCoinPerSecond()
 {
     CGameMode* mode = CGameMode::Instance();
-    if (m_Instance == nullptr || mode == nullptr)
+    if (m_Instance == nullptr || mode == nullptr || s_DeferBoardTotals)
     {
         return;
     }
@@ -390,7 +390,7 @@ void MonsterManager::UpdateCoinPerSecond()
 void MonsterManager::UpdateMonsterListSaveData()
 {
     MonsterManager* board = m_Instance;
-    if (board == nullptr)
+    if (board == nullptr || s_DeferBoardTotals)
     {
         return;
     }
@@ -720,30 +720,44 @@ void MonsterManager::ApplyOfflineSpawns(int seconds)
         return;
     }
     const int areaCount = std::min<int>(m_MonsterSubGroup.size(), mode->m_SpawnTime.size());
+    // Every spawn would sum the whole board's income and rewrite its save mirror; the totals
+    // after the last spawn are the same when worked out once at the end.
+    s_DeferBoardTotals = true;
+    int placed = 0;
     for (int area = 0; area < areaCount && area <= CPlayerData::m_UnlockedSubgroupIndex; ++area)
     {
-        const int kind =
-            area < static_cast<int>(mode->m_SpawnIndex.size()) ? mode->m_SpawnIndex[area] : -1;
-        if (!m_MonsterSubGroup[area]->m_IsUnlocked || kind < 0 || kind > kLastSpawnableKind)
-        {
-            continue;
-        }
-        const float spawnTime = mode->m_SpawnTime[area];
-        // Clamped as a real number first: a tiny spawn time must not overflow the count, and a
-        // spawn time of 0 or less means the timer would have filled at every chance.
-        const double count =
-            spawnTime > 0.0f ? std::floor(seconds / double{spawnTime}) : double{kMaxOfflineSpawns};
-        const int spawns = static_cast<int>(std::clamp(count, 0.0, double{kMaxOfflineSpawns}));
-        const int level = UpgradeRowOf(area).GetSpawnLevel(kind, SpawnLevelPercent());
-        for (int spawn = 0; spawn < spawns; ++spawn)
-        {
-            // A full area stays full: the rest of its offline spawns are lost.
-            if (!AddMonster(area, kind, level, true))
-            {
-                break;
-            }
-        }
+        placed += SpawnOffline(*mode, area, seconds);
     }
+    s_DeferBoardTotals = false;
+    if (placed > 0)
+    {
+        UpdateCoinPerSecond();
+        UpdateMonsterListSaveData();
+    }
+}
+
+int MonsterManager::SpawnOffline(const CGameMode& mode, int area, int seconds)
+{
+    const int kind =
+        area < static_cast<int>(mode.m_SpawnIndex.size()) ? mode.m_SpawnIndex[area] : -1;
+    if (!m_MonsterSubGroup[area]->m_IsUnlocked || kind < 0 || kind > kLastSpawnableKind)
+    {
+        return 0;
+    }
+    const float spawnTime = mode.m_SpawnTime[area];
+    // Clamped as a real number first: a tiny spawn time must not overflow the count, and a spawn
+    // time of 0 or less (or no number) means the timer would have filled at every chance.
+    const double count =
+        spawnTime > 0.0f ? std::floor(seconds / double{spawnTime}) : double{kMaxOfflineSpawns};
+    const int spawns = static_cast<int>(std::clamp(count, 0.0, double{kMaxOfflineSpawns}));
+    const int level = UpgradeRowOf(area).GetSpawnLevel(kind, SpawnLevelPercent());
+    int placed = 0;
+    // A full area stays full: the rest of its offline spawns are lost.
+    while (placed < spawns && AddMonster(area, kind, level, true))
+    {
+        ++placed;
+    }
+    return placed;
 }
 
 BigNumberValue MonsterManager::GetMaxOfflineEarning() const
@@ -814,6 +828,7 @@ void MonsterManager::ResetStatics()
     m_PowerupSubgroupIndex = -1;
     m_PowerupCurrentSlotIndex = -1;
     m_OfflineGeneratedIncome = BigNumberValue{};
+    s_DeferBoardTotals = false;
 }
 
 }  // namespace wyrm

@@ -14,6 +14,7 @@ namespace wyrm
 {
 
 class CFabEvent_EvaluateTimePassed;
+class CGameMode;
 class MonsterManagerSubGroup;
 class MonsterMeshGroup;
 class MonsterTapGroup;
@@ -116,6 +117,8 @@ public:
 private:
     Routine WaitForBoardThenEvaluate(int timePassed);
     void ApplyOfflineSpawns(int seconds);
+    // One area's offline spawns; how many were placed.
+    int SpawnOffline(const CGameMode& mode, int area, int seconds);
     // Builds one slot's display from the saved board.
     void LoadSlot(int area, int slot);
     // The end of a drag: merge, move, or back to its slot.
@@ -127,6 +130,9 @@ private:
     Vector3 SlotPosition(int slotIndex) const;
     // The lowest free slot of an area, or -1.
     int FreeSlotOf(int groupIndex) const;
+
+    // While set, the income sum and the save mirror wait for the end of a batch of spawns.
+    static inline bool s_DeferBoardTotals = false;
 };
 
 }  // namespace wyrm

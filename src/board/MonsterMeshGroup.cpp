@@ -282,8 +282,14 @@ void MonsterMeshGroup::SetIsDragging(bool isDragging)
 {
     if (isDragging)
     {
-        // Off its area the dragon stays in the board's painting layer.
-        Object().SetSortingOrder(RootOf(Object()).SortingOrder());
+        // Off its area the dragon stays in the board's painting layer, and lives through a scene
+        // load as its board does.
+        const GameObject& root = RootOf(Object());
+        Object().SetSortingOrder(root.SortingOrder());
+        if (root.SurvivesSceneLoad())
+        {
+            Object().DontDestroyOnLoad();
+        }
         AttachKeepingWorldPosition(Object(), nullptr);
         m_FingerID = TouchManager::GetTouchFingerID();
     }

@@ -107,7 +107,8 @@ void CGameMode::DebugFillBoardPress()
 
 bool CGameMode::IsDeveloperMode()
 {
-    const CGameManager* manager = CGameManager::Instance();
+    // Asked without creating a game manager: a scene without one has no developer mode.
+    const CGameManager* manager = CGameManager::StoredInstance();
     return manager != nullptr && manager->m_DeveloperModeEnabled;
 }
 

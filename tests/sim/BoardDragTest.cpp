@@ -83,18 +83,25 @@ TEST_F(BoardDragTest, ADroppedDragonGlidesBackOntoItsSlot)
     MonsterManager::m_CanDragToOtherSlot = true;
 }
 
-// The board with its displays lives on through a scene load.
+// The board with its displays lives on through a scene load, also a dragon in mid-drag.
 TEST_F(BoardDragTest, TheBoardSurvivesASceneReload)
 {
     Place(0, 0, kFire, 7);
+    Place(0, 1, kFire, 1);
+    MonsterManager::OnPointerDrag(1);
     m_Game.GetEngine().RequestSceneLoad("Start");
     m_Game.StepFrames(3);
     ASSERT_NE(MonsterManager::m_Instance, nullptr);
     EXPECT_EQ(Describe(0, 0), "0:7");
     EXPECT_FALSE(At(0, 0).Object().IsDestroyed());
+    // The dragged dragon is a root object of its own while it follows the finger.
+    ASSERT_NE(m_Game.Find("Dragon1"), nullptr);
+    MonsterManager::OnPointerRelease(1);
+    EXPECT_EQ(Describe(0, 1), "0:1");
     ASSERT_NE(m_Game.Find("Board/Areas/Area0/Dragon0"), nullptr);
     EXPECT_EQ(m_Game.Find("IdleScreen/TopBar/CoinsPerSecond")->GetComponent<Text>()->DisplayText(),
               "+1.2K/s");
+    ExpectBoardConsistent();
 }
 
 }  // namespace
