@@ -24,7 +24,7 @@ namespace wyrm
 namespace
 {
 // Dragons stand a little above the slot's centre so the badge and income fit below them.
-constexpr float kDragonWorldSize = 1.05f;
+constexpr float kDragonWorldSize = 1.25f;
 
 RectTransform& Element(Scene& scene, GameObject& parent, const std::string& name)
 {

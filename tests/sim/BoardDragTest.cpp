@@ -5,9 +5,13 @@
 #include "board/MonsterManager.h"
 #include "board/MonsterMeshGroup.h"
 #include "core/PoolingManager.h"
+#include "data/BoardLimits.h"
 #include "data/CPlayerData.h"
+#include "economy/CGameMode.h"
 #include "platform/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/ui/Text.h"
 #include "scene/BoardBuilder.h"
 #include "support/BoardFixture.h"
@@ -102,6 +106,34 @@ TEST_F(BoardDragTest, TheBoardSurvivesASceneReload)
     EXPECT_EQ(m_Game.Find("IdleScreen/TopBar/CoinsPerSecond")->GetComponent<Text>()->DisplayText(),
               "+1.2K/s");
     ExpectBoardConsistent();
+}
+
+// Filled by the developer action, every slot of the shown area shows its dragon's level on the
+// badge and its income under it, where the slot is.
+TEST_F(BoardDragTest, AFilledBoardLabelsEverySlot)
+{
+    CGameMode::Instance()->DebugFillBoardPress();
+    m_Game.StepFrames(2);
+    DrawList frame;
+    SceneRenderer::BuildDrawList(m_Game.GetEngine().GetScene(), frame);
+    for (int slot = 0; slot < BoardLimits::kSlotsPerArea; ++slot)
+    {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const std::string labels = "Board/Labels/Slot" + std::to_string(slot);
+        const DrawList::Text* level = frame.FindText(labels + "/Badge/Level");
+        const DrawList::Text* income = frame.FindText(labels + "/Income/Value");
+        ASSERT_NE(level, nullptr);
+        ASSERT_NE(income, nullptr);
+        EXPECT_EQ(level->m_Text, std::to_string(At(0, slot).m_MonsterLevel));
+        EXPECT_EQ(income->m_Text,
+                  BigNumberValue::GetCoinValueString(At(0, slot).m_ValuePerSecond, true, "", ""));
+        const Vector2 slotPoint = BoardBuilder::SlotCanvasPoint(slot);
+        const Rect slotRect{slotPoint.x - BoardBuilder::kSlotSize.x * 0.5f,
+                            slotPoint.y - BoardBuilder::kSlotSize.y * 0.5f,
+                            BoardBuilder::kSlotSize.x, BoardBuilder::kSlotSize.y};
+        EXPECT_TRUE(slotRect.Contains(level->m_Rect.Center()));
+        EXPECT_TRUE(slotRect.Contains(income->m_Rect.Center()));
+    }
 }
 
 }  // namespace

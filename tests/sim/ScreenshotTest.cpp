@@ -119,5 +119,26 @@ TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRunWithAMessage)
     EXPECT_TRUE(std::filesystem::exists(m_Folder / "data" / "savedGames_Debug01.gd"));
 }
 
+// The developer fill puts dragons of every kind and level on the board; the shot of it is full
+// of colour where an empty board is mostly sky and grass.
+TEST_F(ScreenshotTest, AFilledBoardShotHeadlessIsFarRicherThanAnEmptyOne)
+{
+    auto shoot = [&](const std::string& name, const std::string& steps)
+    {
+        const std::filesystem::path script = m_Folder / (name + ".txt");
+        const std::filesystem::path file = m_Folder / (name + ".png");
+        std::ofstream(script) << "wait 1\n" << steps << "screenshot " << file.string() << "\n";
+        const GameProcess::Result run =
+            GameProcess::Run("--dev --headless --script " + script.string() + " --data-dir " +
+                             (m_Folder / name).string());
+        EXPECT_EQ(run.m_ExitCode, 0) << run.m_Output;
+        return ColoursReported(run.m_Output, file);
+    };
+    const int empty = shoot("empty", "");
+    const int filled = shoot("filled", "key g\nwait 1\n");
+    EXPECT_GT(empty, 0);
+    EXPECT_GT(filled, empty * 3) << "empty " << empty << ", filled " << filled;
+}
+
 }  // namespace
 }  // namespace wyrm

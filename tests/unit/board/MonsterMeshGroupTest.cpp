@@ -400,7 +400,11 @@ TEST(MonsterMeshGroupTest, ADraggedDragonLeavesItsAreaAndFollowsTheFinger)
     display.SetIsDragging(false);
     EXPECT_EQ(display.Object().Parent(), &area);
     EXPECT_EQ(display.GetParent(), &area);
-    EXPECT_EQ(display.GetTransform().WorldPosition(), dropped);
+    // Re-attached where it was dropped (to rounding through the parent's transform).
+    const Vector3 reattached = display.GetTransform().WorldPosition();
+    EXPECT_NEAR(reattached.x, dropped.x, 1e-5f);
+    EXPECT_NEAR(reattached.y, dropped.y, 1e-5f);
+    EXPECT_NEAR(reattached.z, dropped.z, 1e-5f);
     EXPECT_EQ(display.m_FingerID, -1);
 }
 
