@@ -18,6 +18,7 @@
 #include "platform/ui/LoopAnimation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scene/UiKit.h"
 
 namespace wyrm
 {
@@ -26,25 +27,10 @@ namespace
 // Dragons stand a little above the slot's centre so the badge and income fit below them.
 constexpr float kDragonWorldSize = 1.25f;
 
-RectTransform& Element(Scene& scene, GameObject& parent, const std::string& name)
+Text& SlotLabel(GameObject& object, float size)
 {
-    return scene.CreateObject(name, &parent).AddComponent<RectTransform>();
-}
-
-Image& Picture(GameObject& object, Image::Painter painter)
-{
-    auto& image = object.AddComponent<Image>();
-    image.m_Painter = std::move(painter);
-    image.m_RaycastTarget = false;
-    return image;
-}
-
-Text& Label(GameObject& object, float size)
-{
-    auto& text = object.AddComponent<Text>();
-    text.m_Size = size;
-    text.m_Bold = true;
-    text.m_Color = Color::Rgb(0xFFFFFF);
+    Text& text = UiKit::Label(object, size);
+    text.m_Shadow = false;
     text.m_Outline = true;
     return text;
 }
@@ -58,10 +44,10 @@ Vector3 WorldPointOf(const Vector2& canvasPoint)
 
 GameObject& Hint(Scene& scene, GameObject& slot, const char* name, BoardPainter::EHint hint)
 {
-    RectTransform& rect = Element(scene, slot, name);
+    RectTransform& rect = UiKit::Element(scene, slot, name);
     rect.Stretch();
-    Picture(rect.Object(), [hint](DrawList& draw, const Rect& area, Color tint)
-            { BoardPainter::MergeHint(draw, area, hint, tint); });
+    UiKit::Picture(rect.Object(), [hint](DrawList& draw, const Rect& area, Color tint)
+                   { BoardPainter::MergeHint(draw, area, hint, tint); });
     rect.Object().AddComponent<LoopAnimation>().m_Period = 0.9f;
     rect.Object().SetActive(false);
     return rect.Object();
@@ -108,10 +94,12 @@ void BoardBuilder::Build(Scene& scene, const std::vector<MonsterStat>& statIncre
 
 MonsterTapGroup& BoardBuilder::BuildSlot(Scene& scene, GameObject& parent, int slot)
 {
-    RectTransform& rect = Element(scene, parent, "Slot" + std::to_string(slot));
+    RectTransform& rect = UiKit::Element(scene, parent, "Slot" + std::to_string(slot));
     rect.Place({0.0f, 0.0f}, kSlotSize, SlotCanvasPoint(slot));
     // The pad is the touch area: it catches the finger for the slot.
-    Picture(rect.Object(), BoardPainter::SlotPad).m_RaycastTarget = true;
+    Image& pad = UiKit::Picture(rect.Object(), BoardPainter::SlotPad);
+    pad.m_RaycastTarget = true;
+    pad.m_PreserveAspect = false;
     auto& tapGroup = rect.Object().AddComponent<MonsterTapGroup>();
     tapGroup.m_Index = slot;
     GameObject& locator = scene.CreateObject("Locator", &rect.Object());
@@ -153,12 +141,13 @@ MonsterMeshGroup& BoardBuilder::BuildDisplay(Scene& scene, GameObject& area, int
 
 void BoardBuilder::BuildLabels(Scene& scene, GameObject& parent, MonsterTapGroup& tapGroup)
 {
-    RectTransform& labels = Element(scene, parent, "Slot" + std::to_string(tapGroup.m_Index));
+    RectTransform& labels =
+        UiKit::Element(scene, parent, "Slot" + std::to_string(tapGroup.m_Index));
     labels.Place({0.0f, 0.0f}, kSlotSize, SlotCanvasPoint(tapGroup.m_Index));
 
-    RectTransform& pickup = Element(scene, labels.Object(), "Powerup");
+    RectTransform& pickup = UiKit::Element(scene, labels.Object(), "Powerup");
     pickup.Place({0.5f, 0.5f}, {150.0f, 150.0f}, {0.0f, -10.0f});
-    Picture(pickup.Object(), BoardPainter::PowerupGift);
+    UiKit::Picture(pickup.Object(), BoardPainter::PowerupGift);
     pickup.Object().AddComponent<LoopAnimation>().m_ScaleAmount = 0.1f;
     pickup.Object().SetActive(false);
     tapGroup.m_PowerupImage = &pickup.Object();
@@ -169,35 +158,36 @@ void BoardBuilder::BuildLabels(Scene& scene, GameObject& parent, MonsterTapGroup
 
 void BoardBuilder::BuildBadge(Scene& scene, GameObject& labels, MonsterTapGroup& tapGroup)
 {
-    RectTransform& badge = Element(scene, labels, "Badge");
+    RectTransform& badge = UiKit::Element(scene, labels, "Badge");
     badge.Place({0.0f, 0.0f}, {64.0f, 64.0f}, {44.0f, 40.0f});
     for (int kind = 0; kind < BoardLimits::kKindCount; ++kind)
     {
-        RectTransform& background = Element(scene, badge.Object(), "Kind" + std::to_string(kind));
+        RectTransform& background =
+            UiKit::Element(scene, badge.Object(), "Kind" + std::to_string(kind));
         background.Stretch();
         const Color color = DragonPainter::KindColor(kind);
-        Picture(background.Object(), [color](DrawList& draw, const Rect& rect, Color tint)
-                { BoardPainter::LevelBadge(draw, rect, color, tint); });
+        UiKit::Picture(background.Object(), [color](DrawList& draw, const Rect& rect, Color tint)
+                       { BoardPainter::LevelBadge(draw, rect, color, tint); });
         background.Object().SetActive(false);
         tapGroup.m_MonsterLevelBGGroupList.push_back(&background.Object());
     }
-    RectTransform& level = Element(scene, badge.Object(), "Level");
+    RectTransform& level = UiKit::Element(scene, badge.Object(), "Level");
     level.Stretch();
-    tapGroup.m_LevelText = &Label(level.Object(), 34.0f);
+    tapGroup.m_LevelText = &SlotLabel(level.Object(), 34.0f);
     badge.Object().SetActive(false);
     tapGroup.m_MonsterLevelImageGrp = &badge.Object();
 }
 
 void BoardBuilder::BuildIncome(Scene& scene, GameObject& labels, MonsterTapGroup& tapGroup)
 {
-    RectTransform& income = Element(scene, labels, "Income");
+    RectTransform& income = UiKit::Element(scene, labels, "Income");
     income.Place({0.5f, 1.0f}, {200.0f, 44.0f}, {0.0f, -22.0f});
-    RectTransform& coin = Element(scene, income.Object(), "Coin");
+    RectTransform& coin = UiKit::Element(scene, income.Object(), "Coin");
     coin.Place({0.0f, 0.5f}, {40.0f, 40.0f}, {22.0f, 0.0f});
-    Picture(coin.Object(), IconPainter::Coin);
-    RectTransform& value = Element(scene, income.Object(), "Value");
+    UiKit::Picture(coin.Object(), IconPainter::Coin);
+    RectTransform& value = UiKit::Element(scene, income.Object(), "Value");
     value.Stretch(46.0f, 0.0f, 0.0f, 0.0f);
-    Text& text = Label(value.Object(), 30.0f);
+    Text& text = SlotLabel(value.Object(), 30.0f);
     text.m_Align = ETextAlign::Left;
     text.m_Color = Color::Rgb(0xFFE082);
     tapGroup.m_ValuePerSecondText = &text;
