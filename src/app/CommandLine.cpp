@@ -57,6 +57,7 @@ const char* CommandLine::Usage()
            "  --script FILE           play an input script (headless: quit when it ends)\n"
            "  --seed N                seed of every random stream (default 1)\n"
            "  --clock-offset SECONDS  shift the UTC clock (test away time)\n"
+           "  --ads fill|none|fail    rewarded ads: play (default), never load, or fail to load\n"
            "  --dev                   developer mode: developer actions on, tutorial skipped\n"
            "  --validate-data         check every file under assets/ and exit\n"
            "  --help                  show this text\n";
@@ -124,6 +125,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {
             ok = needValue([&](const std::string& v)
                            { return ParseSeconds(v, line.m_ClockOffsetSeconds); });
+        }
+        else if (option == "--ads")
+        {
+            ok = needValue(
+                [&](const std::string& v)
+                {
+                    const std::optional<EAdFill> fill = ParseAdFill(v);
+                    line.m_AdFill = fill.value_or(EAdFill::Fill);
+                    return fill.has_value();
+                });
         }
         else if (option == "--data-dir" || option == "--assets" || option == "--script")
         {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/EAdFill.h"
+
 namespace wyrm
 {
 
@@ -31,6 +33,8 @@ struct CommandLine
     bool m_ShowOverlay = false;
     std::uint64_t m_Seed = 1;
     double m_ClockOffsetSeconds = 0.0;
+    // How the local ad stand-in answers (--ads fill|none|fail).
+    EAdFill m_AdFill = EAdFill::Fill;
 
     // Nothing (and the message in `error`) when the arguments do not make sense.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments,

@@ -121,7 +121,7 @@ void WindowRunner::RunRealTime(Engine& engine, const RunHooks& hooks)
             continue;
         }
         const auto start = Clock::now();
-        engine.RunFrame(Seconds(start - last));
+        engine.RunFrame(m_Settings.m_FixedFrames ? kFixedFrameSeconds : Seconds(start - last));
         last = start;
         ++frames;
         EndFrame(Seconds(Clock::now() - start));

@@ -35,6 +35,9 @@ public:
         // The log file whose last lines the debug overlay shows.
         std::filesystem::path m_LogFile;
         bool m_ShowOverlay = false;
+        // Every frame advances the game by exactly 1/60 s (still paced in real time), as a
+        // headless run does.
+        bool m_FixedFrames = false;
     };
 
     // What a driver may lay over the run (an input script).

@@ -61,6 +61,9 @@ std::unique_ptr<WindowRunner> OpenWindow(const CommandLine& line)
     settings.m_FrameLimit = FrameLimit(line);
     settings.m_LogFile = FileStore::DataFolder() / GameBoot::kLogFileName;
     settings.m_ShowOverlay = line.m_ShowOverlay;
+    // A script is the session's input: it plays at the same fixed frames as headless, so the
+    // window shows the same game.
+    settings.m_FixedFrames = !line.m_ScriptFile.empty();
     auto window = std::make_unique<WindowRunner>(settings);
     std::string error;
     if (!window->Open(error))
@@ -109,6 +112,7 @@ int RunGame(const CommandLine& line, const std::filesystem::path& assets)
     options.m_Seed = line.m_Seed;
     options.m_ClockOffsetSeconds = line.m_ClockOffsetSeconds;
     options.m_DeveloperMode = line.m_DeveloperMode;
+    options.m_AdFill = line.m_AdFill;
     SceneConfig config;
     std::vector<std::string> errors;
     if (!GameBoot::Prepare(options, config, errors))

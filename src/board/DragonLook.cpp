@@ -41,7 +41,7 @@ void DragonLook::Draw(DrawList& drawList) const
         return;
     }
     const Vector2 point = camera->WorldToScreen(GetTransform().WorldPosition());
-    const float side = m_WorldSize * camera->PixelsPerWorldUnit();
+    const float side = m_WorldSize * GetTransform().WorldScale().y * camera->PixelsPerWorldUnit();
     const Rect square{point.x - side * 0.5f, point.y + side * (kFeetBelowPoint - 1.0f), side, side};
     DragonPainter::Paint(drawList, square, m_Kind, m_Level, m_Color, m_AnimationTime);
 }

@@ -7,8 +7,9 @@ namespace wyrm
 
 // The picture of one look variant of a dragon display: it paints the procedural dragon of its
 // kind and level (palette, body variant, skin overlay tier and face all follow from them) at its
-// object's world position, seen through the main camera, m_WorldSize world units tall, with
-// its own idle animation. Looks never catch the pointer: the slot's touch area does.
+// object's world position, seen through the main camera, m_WorldSize world units tall (times
+// the object's scale), with its own idle animation. Looks never catch the pointer: the slot's touch
+// area does.
 class DragonLook : public Graphic
 {
 public:

@@ -291,11 +291,14 @@ void MonsterMeshGroup::SetIsDragging(bool isDragging)
             Object().DontDestroyOnLoad();
         }
         AttachKeepingWorldPosition(Object(), nullptr);
+        // Picked up: a little bigger than the dragons standing in their slots.
+        GetTransform().SetLocalScale({kLiftScale, kLiftScale, 1.0f});
         m_FingerID = TouchManager::GetTouchFingerID();
     }
     else
     {
         AttachKeepingWorldPosition(Object(), m_Parent);
+        GetTransform().SetLocalScale(Vector3::One());
         m_FingerID = -1;
     }
     m_IsDragging = isDragging;

@@ -32,6 +32,8 @@ public:
     static constexpr float kRestDistance = 0.1f;
     // Depth of the finger point when a dragged dragon follows it.
     static constexpr float kDragDepth = 100.0f;
+    // Size of a dragged dragon against one standing in its slot.
+    static constexpr float kLiftScale = 1.15f;
 
     int m_MonsterLevel = -1;
     // 2^(level - 1), 0 when empty; -1 before the first evaluation.

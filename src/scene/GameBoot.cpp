@@ -25,6 +25,7 @@
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/services/LocalAdService.h"
 #include "scene/StartSceneBuilder.h"
 #include "services/GameServiceManager.h"
 
@@ -46,6 +47,7 @@ bool GameBoot::Prepare(const BootOptions& options, SceneConfig& config,
     Prefs::Load();
     Random::Seed(options.m_Seed);
     Clock::SetOffsetSeconds(options.m_ClockOffsetSeconds);
+    LocalAdService::SetScriptedFill(options.m_AdFill);
     config = SceneConfig::Load(options.m_AssetsFolder, options.m_DeveloperMode, errors);
     // A faulty language table is no reason to refuse the run: its texts fall back to English.
     std::vector<std::string> localisationFaults;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/EAdFill.h"
 #include "scene/SceneConfig.h"
 
 namespace wyrm
@@ -12,7 +13,7 @@ namespace wyrm
 
 class Engine;
 
-// How a run is set up: folders, seed, clock shift and the developer switch.
+// How a run is set up: folders, seed, clock shift, the developer switch and the ads' fill.
 struct BootOptions
 {
     std::filesystem::path m_DataFolder;
@@ -21,6 +22,8 @@ struct BootOptions
     double m_ClockOffsetSeconds = 0.0;
     bool m_DeveloperMode = false;
     bool m_LogToStderr = true;
+    // How the local ad stand-in answers loads.
+    EAdFill m_AdFill = EAdFill::Fill;
 };
 
 // Everything that happens before the first frame, shared by the window, the headless driver,

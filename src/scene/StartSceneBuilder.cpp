@@ -27,7 +27,7 @@ void StartSceneBuilder::Build(Scene& scene, const SceneConfig& config)
         BuildManagers(scene, config);
     }
     BoardBuilder::Build(scene, config.m_StatIncreasePerLevelData);
-    IdleScreenBuilder::Build(scene);
+    IdleScreenBuilder::Build(scene, config);
 }
 
 void StartSceneBuilder::BuildManagers(Scene& scene, const SceneConfig& config)

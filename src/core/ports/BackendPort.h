@@ -24,6 +24,9 @@ public:
     virtual void GameServiceSignInFailed() {}
     // The connectivity probe behind the no-connection screen.
     virtual void TestConnectionValid() {}
+    // Asks whether the newsletter sign-up's gem reward is due (a subscribed player who has not
+    // claimed it).
+    virtual void CheckNewsletterReward() {}
 };
 
 }  // namespace wyrm

@@ -11,6 +11,8 @@ NotificationPort GamePorts::s_DefaultNotifications;
 AnalyticsPort GamePorts::s_DefaultAnalytics;
 BoardScreensPort GamePorts::s_DefaultBoardScreens;
 BattleTeamPort GamePorts::s_DefaultBattleTeam;
+RankScreensPort GamePorts::s_DefaultRankScreens;
+BattleModePort GamePorts::s_DefaultBattleMode;
 
 void GamePorts::Use(BoardPort* port)
 {
@@ -45,6 +47,14 @@ void GamePorts::Use(BattleTeamPort* port)
 {
     s_BattleTeam = port ? port : &s_DefaultBattleTeam;
 }
+void GamePorts::Use(RankScreensPort* port)
+{
+    s_RankScreens = port ? port : &s_DefaultRankScreens;
+}
+void GamePorts::Use(BattleModePort* port)
+{
+    s_BattleMode = port ? port : &s_DefaultBattleMode;
+}
 
 void GamePorts::ResetStatics()
 {
@@ -56,6 +66,8 @@ void GamePorts::ResetStatics()
     s_Analytics = &s_DefaultAnalytics;
     s_BoardScreens = &s_DefaultBoardScreens;
     s_BattleTeam = &s_DefaultBattleTeam;
+    s_RankScreens = &s_DefaultRankScreens;
+    s_BattleMode = &s_DefaultBattleMode;
 }
 
 }  // namespace wyrm

@@ -2,19 +2,21 @@
 
 #include "core/ports/AnalyticsPort.h"
 #include "core/ports/BackendPort.h"
+#include "core/ports/BattleModePort.h"
 #include "core/ports/BattleTeamPort.h"
 #include "core/ports/BoardPort.h"
 #include "core/ports/BoardScreensPort.h"
 #include "core/ports/CloudSavePort.h"
 #include "core/ports/IdleModePort.h"
 #include "core/ports/NotificationPort.h"
+#include "core/ports/RankScreensPort.h"
 
 namespace wyrm
 {
 
 // The one seam through which the core and the player state reach the subsystems built on top
 // of them (board, idle mode, backend, cloud save, reminders, analytics), and through which the
-// board reaches the screens and the battle team built on top of it. Each subsystem
+// board and the idle mode reach the screens and the battle built on top of them. Each subsystem
 // registers its implementation when it comes up and withdraws it when it goes; until then a
 // do-nothing default answers, so the core never depends on the subsystems above it.
 class GamePorts
@@ -28,6 +30,8 @@ public:
     static AnalyticsPort& Analytics() { return *s_Analytics; }
     static BoardScreensPort& BoardScreens() { return *s_BoardScreens; }
     static BattleTeamPort& BattleTeam() { return *s_BattleTeam; }
+    static RankScreensPort& RankScreens() { return *s_RankScreens; }
+    static BattleModePort& BattleMode() { return *s_BattleMode; }
 
     // Registers an implementation; nullptr restores the default.
     static void Use(BoardPort* port);
@@ -38,6 +42,8 @@ public:
     static void Use(AnalyticsPort* port);
     static void Use(BoardScreensPort* port);
     static void Use(BattleTeamPort* port);
+    static void Use(RankScreensPort* port);
+    static void Use(BattleModePort* port);
 
     static void ResetStatics();
 
@@ -50,6 +56,8 @@ private:
     static AnalyticsPort s_DefaultAnalytics;
     static BoardScreensPort s_DefaultBoardScreens;
     static BattleTeamPort s_DefaultBattleTeam;
+    static RankScreensPort s_DefaultRankScreens;
+    static BattleModePort s_DefaultBattleMode;
 
     static inline BoardPort* s_Board = &s_DefaultBoard;
     static inline IdleModePort* s_IdleMode = &s_DefaultIdleMode;
@@ -59,6 +67,8 @@ private:
     static inline AnalyticsPort* s_Analytics = &s_DefaultAnalytics;
     static inline BoardScreensPort* s_BoardScreens = &s_DefaultBoardScreens;
     static inline BattleTeamPort* s_BattleTeam = &s_DefaultBattleTeam;
+    static inline RankScreensPort* s_RankScreens = &s_DefaultRankScreens;
+    static inline BattleModePort* s_BattleMode = &s_DefaultBattleMode;
 };
 
 }  // namespace wyrm

@@ -168,11 +168,12 @@ bool SdlRenderer::ApplyClip(const Rect& clip)
     {
         return false;
     }
-    SDL_RenderSetClipRect(m_Renderer, &visible);
+    // Triangles still held are painted under the clip they came with, before SDL's changes.
     if (m_Software)
     {
         m_Software->SetClip({visible.x, visible.y, visible.w, visible.h});
     }
+    SDL_RenderSetClipRect(m_Renderer, &visible);
     return true;
 }
 
