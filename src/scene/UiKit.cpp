@@ -15,29 +15,26 @@ namespace
 constexpr Color kBackdrop = Color::Rgb(0x0B0D24, 170);
 constexpr float kButtonRadius = 36.0f;
 
-// A white cross on a red disc.
+// A white cross on a red disc: two bars along the diagonals.
 void CloseCross(DrawList& draw, const Rect& rect, Color tint)
 {
     const Vector2 c = rect.Center();
     const float r = std::min(rect.w, rect.h) * 0.5f;
     draw.FillEllipse(c, {r, r}, Color::Rgb(0xE53935).Tinted(tint), 28);
-    const float arm = r * 0.5f;
-    const float width = r * 0.16f;
-    for (const float sign : {1.0f, -1.0f})
+    const float arm = r * 0.48f;
+    const float half = r * 0.13f;
+    const Color white = Color::Rgb(0xFFFFFF).Tinted(tint);
+    for (const float side : {1.0f, -1.0f})
     {
-        const Vector2 bar[] = {{c.x - arm - width * sign, c.y - arm + width},
-                               {c.x - arm + width * sign, c.y - arm - width},
-                               {c.x + arm + width * sign, c.y + arm - width},
-                               {c.x + arm - width * sign, c.y + arm + width}};
-        std::vector<Vector2> points(std::begin(bar), std::end(bar));
-        if (sign < 0.0f)
-        {
-            for (Vector2& p : points)
-            {
-                p.x = 2.0f * c.x - p.x;
-            }
-        }
-        draw.FillConvexPolygon(points, Color::Rgb(0xFFFFFF).Tinted(tint));
+        // From the top corner (side x) to the opposite bottom corner, `half` thick either way.
+        const Vector2 from{c.x - arm * side, c.y - arm};
+        const Vector2 to{c.x + arm * side, c.y + arm};
+        const Vector2 across{half * side, -half};
+        const Vector2 bar[] = {{from.x + across.x, from.y + across.y},
+                               {to.x + across.x, to.y + across.y},
+                               {to.x - across.x, to.y - across.y},
+                               {from.x - across.x, from.y - across.y}};
+        draw.FillConvexPolygon(bar, white);
     }
 }
 }  // namespace
