@@ -27,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/LocalAdService.h"
 #include "scene/StartSceneBuilder.h"
+#include "services/AdManager.h"
 #include "services/GameServiceManager.h"
 
 namespace wyrm
@@ -89,6 +90,8 @@ void GameBoot::ResetAllStatics()
     Skill::ResetStatics();
     MonsterManager::ResetStatics();
     CGameMode::ResetStatics();
+    AdManager::ResetStatics();
+    LocalAdService::ResetStatics();
 }
 
 }  // namespace wyrm

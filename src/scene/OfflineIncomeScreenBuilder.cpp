@@ -84,7 +84,7 @@ OfflineIncomeScreen& OfflineIncomeScreenBuilder::Build(Scene& scene)
     RectTransform& plain = Choice(scene, card, "Plain", -x);
     screen.m_IncomeText = &Amount(scene, plain);
     Button& collect =
-        UiKit::ActionButton(scene, card, "CollectButton", "Collect", {0.5f, 0.0f}, {360.0f, 130.0f},
+        UiKit::ActionButton(scene, card, "CollectButton", "Collect", {0.5f, 0.0f}, {400.0f, 130.0f},
                             {-x, kChoicesTop + 370.0f}, UiKit::kSecondaryButton);
     // Collecting chimes its own "collect"; the button's small chime stays off.
     collect.m_OnClick.RemoveAllListeners();

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "art/IconPainter.h"
 #include "art/PowerupPainter.h"
 #include "economy/PowerupScreen.h"
 #include "platform/Scene.h"
@@ -26,7 +25,7 @@ namespace
 constexpr Vector2 kCardSize{900.0f, 1180.0f};
 constexpr Vector2 kPictureSize{440.0f, 440.0f};
 constexpr float kPictureTop = 150.0f;
-constexpr Color kRays = Color::Rgb(0xFFF59D, 70);
+constexpr Color kRays = Color::Rgb(0xFFD54F, 38);
 constexpr Color kBadge = Color::Rgb(0x1B1E3C, 220);
 
 // What each powerup says it brings, by EPowerupType.
@@ -46,7 +45,7 @@ void Rays(DrawList& draw, const Rect& rect, Color tint)
     for (int i = 0; i < kRayCount; ++i)
     {
         const float a = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kRayCount;
-        const float half = 0.12f;
+        const float half = 0.08f;
         const Vector2 ray[] = {c,
                                {c.x + r * std::cos(a - half), c.y + r * std::sin(a - half)},
                                {c.x + r * std::cos(a + half), c.y + r * std::sin(a + half)}};
@@ -117,14 +116,13 @@ PowerupScreen& PowerupScreenBuilder::Build(Scene& scene)
     description.Place({0.5f, 0.0f}, {800.0f, 160.0f}, {0.0f, 760.0f}, {0.5f, 0.0f});
     screen.m_DescriptionText = &UiKit::Label(description.Object(), 46.0f);
 
-    Button& take =
-        UiKit::ActionButton(scene, card, "TakeButton", "Take it!", {0.5f, 1.0f}, {520.0f, 150.0f},
-                            {0.0f, -60.0f}, UiKit::kPrimaryButton, IconPainter::UpArrow);
+    Button& take = UiKit::ActionButton(scene, card, "TakeButton", "Take it!", {0.5f, 1.0f},
+                                       {520.0f, 150.0f}, {0.0f, -130.0f}, UiKit::kPrimaryButton);
     take.m_OnClick.AddListener([&screen] { screen.OnPressWatchAd(); });
     screen.m_NoAdButton = &take;
 
     Button& watchAd = UiKit::ActionButton(scene, card, "WatchAdButton", "Watch Ad", {0.5f, 1.0f},
-                                          {520.0f, 150.0f}, {0.0f, -60.0f}, UiKit::kAdButton);
+                                          {520.0f, 150.0f}, {0.0f, -130.0f}, UiKit::kAdButton);
     watchAd.m_OnClick.AddListener([&screen] { screen.OnPressWatchAd(); });
     watchAd.Object().SetActive(false);
     screen.m_WatchAdButton = &watchAd;
