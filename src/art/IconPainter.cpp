@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "art/UnitSquare.h"
 #include "platform/render/DrawList.h"
 
 namespace wyrm
@@ -14,28 +15,6 @@ namespace
 {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A point of the unit square (0..1 both ways) mapped into the icon's square.
-Vector2 At(const Rect& square, float u, float v)
-{
-    return {square.x + square.w * u, square.y + square.h * v};
-}
-
-void Polygon(DrawList& draw, const Rect& square, std::initializer_list<Vector2> unitPoints,
-             Color color)
-{
-    std::vector<Vector2> points;
-    points.reserve(unitPoints.size());
-    for (const Vector2& p : unitPoints)
-    {
-        points.push_back(At(square, p.x, p.y));
-    }
-    draw.FillConvexPolygon(points, color);
-}
-
-void Circle(DrawList& draw, const Rect& square, float u, float v, float radius, Color color)
-{
-    draw.FillEllipse(At(square, u, v), {square.w * radius, square.h * radius}, color, 40);
-}
 }  // namespace
 
 Rect IconPainter::Square(const Rect& rect, float margin)
@@ -47,62 +26,64 @@ Rect IconPainter::Square(const Rect& rect, float margin)
 void IconPainter::Coin(DrawList& draw, const Rect& rect, Color tint)
 {
     const Rect s = Square(rect);
-    Circle(draw, s, 0.5f, 0.54f, 0.46f, Color::Rgb(0xB8860B).Tinted(tint));
-    Circle(draw, s, 0.5f, 0.5f, 0.46f, Color::Rgb(0xFFC93C).Tinted(tint));
-    Circle(draw, s, 0.5f, 0.5f, 0.34f, Color::Rgb(0xF5A623).Tinted(tint));
-    Circle(draw, s, 0.5f, 0.5f, 0.28f, Color::Rgb(0xFFD966).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.5f, 0.54f, 0.46f, Color::Rgb(0xB8860B).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.5f, 0.5f, 0.46f, Color::Rgb(0xFFC93C).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.5f, 0.5f, 0.34f, Color::Rgb(0xF5A623).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.5f, 0.5f, 0.28f, Color::Rgb(0xFFD966).Tinted(tint));
     // A small star stamped in the middle and a shine on the rim.
     std::vector<Vector2> star;
     for (int i = 0; i < 10; ++i)
     {
         const float angle = -kPi / 2.0f + static_cast<float>(i) * kPi / 5.0f;
         const float r = i % 2 == 0 ? 0.2f : 0.09f;
-        star.push_back(At(s, 0.5f + r * std::cos(angle), 0.5f + r * std::sin(angle)));
+        star.push_back(UnitSquare::At(s, 0.5f + r * std::cos(angle), 0.5f + r * std::sin(angle)));
     }
     for (int i = 0; i < 10; ++i)
     {
-        const std::array<Vector2, 3> wedge = {At(s, 0.5f, 0.5f), star[static_cast<std::size_t>(i)],
+        const std::array<Vector2, 3> wedge = {UnitSquare::At(s, 0.5f, 0.5f),
+                                              star[static_cast<std::size_t>(i)],
                                               star[static_cast<std::size_t>((i + 1) % 10)]};
         draw.FillConvexPolygon(wedge, Color::Rgb(0xF5A623).Tinted(tint));
     }
-    Circle(draw, s, 0.32f, 0.28f, 0.07f, Color::Rgb(0xFFFFFF, 170).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.32f, 0.28f, 0.07f, Color::Rgb(0xFFFFFF, 170).Tinted(tint));
 }
 
 void IconPainter::Gem(DrawList& draw, const Rect& rect, Color tint)
 {
     const Rect s = Square(rect);
-    Polygon(draw, s, {{0.2f, 0.3f}, {0.8f, 0.3f}, {0.98f, 0.45f}, {0.5f, 0.98f}, {0.02f, 0.45f}},
-            Color::Rgb(0x1E88E5).Tinted(tint));
-    Polygon(draw, s, {{0.2f, 0.3f}, {0.8f, 0.3f}, {0.98f, 0.45f}, {0.02f, 0.45f}},
-            Color::Rgb(0x64B5F6).Tinted(tint));
-    Polygon(draw, s, {{0.35f, 0.45f}, {0.65f, 0.45f}, {0.5f, 0.98f}},
-            Color::Rgb(0x42A5F5).Tinted(tint));
-    Polygon(draw, s, {{0.35f, 0.3f}, {0.5f, 0.3f}, {0.42f, 0.45f}, {0.27f, 0.45f}},
-            Color::Rgb(0xE3F2FD).Tinted(tint));
+    UnitSquare::Polygon(draw, s,
+                        {{0.2f, 0.3f}, {0.8f, 0.3f}, {0.98f, 0.45f}, {0.5f, 0.98f}, {0.02f, 0.45f}},
+                        Color::Rgb(0x1E88E5).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.2f, 0.3f}, {0.8f, 0.3f}, {0.98f, 0.45f}, {0.02f, 0.45f}},
+                        Color::Rgb(0x64B5F6).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.35f, 0.45f}, {0.65f, 0.45f}, {0.5f, 0.98f}},
+                        Color::Rgb(0x42A5F5).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.35f, 0.3f}, {0.5f, 0.3f}, {0.42f, 0.45f}, {0.27f, 0.45f}},
+                        Color::Rgb(0xE3F2FD).Tinted(tint));
 }
 
 void IconPainter::Sword(DrawList& draw, const Rect& rect, Color tint)
 {
     const Rect s = Square(rect);
-    Polygon(draw, s, {{0.78f, 0.08f}, {0.92f, 0.22f}, {0.4f, 0.74f}, {0.26f, 0.6f}},
-            Color::Rgb(0xECEFF1).Tinted(tint));
-    Polygon(draw, s, {{0.85f, 0.15f}, {0.92f, 0.22f}, {0.4f, 0.74f}, {0.33f, 0.67f}},
-            Color::Rgb(0xB0BEC5).Tinted(tint));
-    Polygon(draw, s, {{0.14f, 0.6f}, {0.22f, 0.52f}, {0.48f, 0.78f}, {0.4f, 0.86f}},
-            Color::Rgb(0xFFB300).Tinted(tint));
-    Polygon(draw, s, {{0.22f, 0.7f}, {0.3f, 0.78f}, {0.16f, 0.92f}, {0.08f, 0.84f}},
-            Color::Rgb(0x8D6E63).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.78f, 0.08f}, {0.92f, 0.22f}, {0.4f, 0.74f}, {0.26f, 0.6f}},
+                        Color::Rgb(0xECEFF1).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.85f, 0.15f}, {0.92f, 0.22f}, {0.4f, 0.74f}, {0.33f, 0.67f}},
+                        Color::Rgb(0xB0BEC5).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.14f, 0.6f}, {0.22f, 0.52f}, {0.48f, 0.78f}, {0.4f, 0.86f}},
+                        Color::Rgb(0xFFB300).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.22f, 0.7f}, {0.3f, 0.78f}, {0.16f, 0.92f}, {0.08f, 0.84f}},
+                        Color::Rgb(0x8D6E63).Tinted(tint));
 }
 
 void IconPainter::UpArrow(DrawList& draw, const Rect& rect, Color tint)
 {
     const Rect s = Square(rect);
-    Polygon(draw, s, {{0.5f, 0.06f}, {0.92f, 0.5f}, {0.08f, 0.5f}},
-            Color::Rgb(0x43A047).Tinted(tint));
-    Polygon(draw, s, {{0.32f, 0.48f}, {0.68f, 0.48f}, {0.68f, 0.92f}, {0.32f, 0.92f}},
-            Color::Rgb(0x43A047).Tinted(tint));
-    Polygon(draw, s, {{0.5f, 0.16f}, {0.78f, 0.45f}, {0.5f, 0.45f}},
-            Color::Rgb(0x81C784).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.5f, 0.06f}, {0.92f, 0.5f}, {0.08f, 0.5f}},
+                        Color::Rgb(0x43A047).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.32f, 0.48f}, {0.68f, 0.48f}, {0.68f, 0.92f}, {0.32f, 0.92f}},
+                        Color::Rgb(0x43A047).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.5f, 0.16f}, {0.78f, 0.45f}, {0.5f, 0.45f}},
+                        Color::Rgb(0x81C784).Tinted(tint));
 }
 
 void IconPainter::Chest(DrawList& draw, const Rect& rect, Color tint)
@@ -139,23 +120,23 @@ void IconPainter::Gear(DrawList& draw, const Rect& rect, Color tint)
         const float c = std::cos(a);
         const float n = std::sin(a);
         auto p = [&](float along, float across)
-        { return At(s, 0.5f + c * along - n * across, 0.5f + n * along + c * across); };
+        { return UnitSquare::At(s, 0.5f + c * along - n * across, 0.5f + n * along + c * across); };
         const std::array<Vector2, 4> quad = {p(0.3f, -0.08f), p(0.46f, -0.06f), p(0.46f, 0.06f),
                                              p(0.3f, 0.08f)};
         draw.FillConvexPolygon(quad, metal);
     }
-    Circle(draw, s, 0.5f, 0.5f, 0.34f, metal);
-    Circle(draw, s, 0.5f, 0.5f, 0.14f, Color::Rgb(0xECEFF1).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.5f, 0.5f, 0.34f, metal);
+    UnitSquare::Circle(draw, s, 0.5f, 0.5f, 0.14f, Color::Rgb(0xECEFF1).Tinted(tint));
 }
 
 void IconPainter::Egg(DrawList& draw, const Rect& rect, Color tint)
 {
     const Rect s = Square(rect);
-    draw.FillEllipse(At(s, 0.5f, 0.56f), {s.w * 0.34f, s.h * 0.42f},
+    draw.FillEllipse(UnitSquare::At(s, 0.5f, 0.56f), {s.w * 0.34f, s.h * 0.42f},
                      Color::Rgb(0xFFF3E0).Tinted(tint));
-    Circle(draw, s, 0.38f, 0.5f, 0.07f, Color::Rgb(0x81C784).Tinted(tint));
-    Circle(draw, s, 0.6f, 0.7f, 0.09f, Color::Rgb(0x81C784).Tinted(tint));
-    Circle(draw, s, 0.58f, 0.36f, 0.05f, Color::Rgb(0x81C784).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.38f, 0.5f, 0.07f, Color::Rgb(0x81C784).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.6f, 0.7f, 0.09f, Color::Rgb(0x81C784).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.58f, 0.36f, 0.05f, Color::Rgb(0x81C784).Tinted(tint));
 }
 
 }  // namespace wyrm

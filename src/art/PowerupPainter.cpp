@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/IconPainter.h"
+#include "art/UnitSquare.h"
 #include "platform/render/DrawList.h"
 
 namespace wyrm
@@ -13,49 +14,23 @@ namespace
 {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A point of the unit square (0..1 both ways) mapped into the picture's square.
-Vector2 At(const Rect& square, float u, float v)
-{
-    return {square.x + square.w * u, square.y + square.h * v};
-}
-
-Rect Part(const Rect& square, float u, float v, float w, float h)
-{
-    return {square.x + square.w * u, square.y + square.h * v, square.w * w, square.h * h};
-}
-
-void Polygon(DrawList& draw, const Rect& square, std::initializer_list<Vector2> unitPoints,
-             Color color)
-{
-    std::vector<Vector2> points;
-    points.reserve(unitPoints.size());
-    for (const Vector2& p : unitPoints)
-    {
-        points.push_back(At(square, p.x, p.y));
-    }
-    draw.FillConvexPolygon(points, color);
-}
-
-void Circle(DrawList& draw, const Rect& square, float u, float v, float radius, Color color)
-{
-    draw.FillEllipse(At(square, u, v), {square.w * radius, square.h * radius}, color, 40);
-}
-
 // Every powerup sits on a glowing disc of its own colour, so the five read apart at a glance.
 void Halo(DrawList& draw, const Rect& square, Color color, Color tint)
 {
-    Circle(draw, square, 0.5f, 0.5f, 0.5f, color.WithAlpha(90).Tinted(tint));
-    Circle(draw, square, 0.5f, 0.5f, 0.42f, color.WithAlpha(160).Tinted(tint));
+    UnitSquare::Circle(draw, square, 0.5f, 0.5f, 0.5f, color.WithAlpha(90).Tinted(tint));
+    UnitSquare::Circle(draw, square, 0.5f, 0.5f, 0.42f, color.WithAlpha(160).Tinted(tint));
 }
 
 // A four-pointed twinkle.
 void Sparkle(DrawList& draw, const Rect& square, float u, float v, float size, Color tint)
 {
     const Color white = Color::Rgb(0xFFFFFF).Tinted(tint);
-    Polygon(draw, square,
-            {{u, v - size}, {u + size * 0.25f, v}, {u, v + size}, {u - size * 0.25f, v}}, white);
-    Polygon(draw, square,
-            {{u - size, v}, {u, v - size * 0.25f}, {u + size, v}, {u, v + size * 0.25f}}, white);
+    UnitSquare::Polygon(
+        draw, square, {{u, v - size}, {u + size * 0.25f, v}, {u, v + size}, {u - size * 0.25f, v}},
+        white);
+    UnitSquare::Polygon(
+        draw, square, {{u - size, v}, {u, v - size * 0.25f}, {u + size, v}, {u, v + size * 0.25f}},
+        white);
 }
 }  // namespace
 
@@ -97,32 +72,33 @@ void PowerupPainter::SpeedUp(DrawList& draw, const Rect& rect, Color tint)
     const Color streak = Color::Rgb(0xE1F5FE).Tinted(tint);
     for (const float v : {0.38f, 0.52f, 0.66f})
     {
-        draw.FillRoundedRect(Part(s, 0.08f, v - 0.025f, 0.26f, 0.05f), s.w * 0.025f, streak);
+        draw.FillRoundedRect(UnitSquare::Part(s, 0.08f, v - 0.025f, 0.26f, 0.05f), s.w * 0.025f,
+                             streak);
     }
     // The stopwatch: crown, case, face and a hand pointing far ahead.
-    draw.FillRoundedRect(Part(s, 0.52f, 0.13f, 0.12f, 0.08f), s.w * 0.02f,
+    draw.FillRoundedRect(UnitSquare::Part(s, 0.52f, 0.13f, 0.12f, 0.08f), s.w * 0.02f,
                          Color::Rgb(0x546E7A).Tinted(tint));
-    Circle(draw, s, 0.58f, 0.55f, 0.31f, Color::Rgb(0x37474F).Tinted(tint));
-    Circle(draw, s, 0.58f, 0.55f, 0.25f, Color::Rgb(0xFFFFFF).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.58f, 0.55f, 0.31f, Color::Rgb(0x37474F).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.58f, 0.55f, 0.25f, Color::Rgb(0xFFFFFF).Tinted(tint));
     for (int i = 0; i < 12; ++i)
     {
         const float angle = static_cast<float>(i) * kPi / 6.0f;
-        Circle(draw, s, 0.58f + 0.2f * std::cos(angle), 0.55f + 0.2f * std::sin(angle), 0.015f,
-               Color::Rgb(0x78909C).Tinted(tint));
+        UnitSquare::Circle(draw, s, 0.58f + 0.2f * std::cos(angle), 0.55f + 0.2f * std::sin(angle),
+                           0.015f, Color::Rgb(0x78909C).Tinted(tint));
     }
-    Polygon(draw, s, {{0.56f, 0.57f}, {0.60f, 0.53f}, {0.74f, 0.40f}, {0.72f, 0.38f}},
-            Color::Rgb(0xE53935).Tinted(tint));
-    Circle(draw, s, 0.58f, 0.55f, 0.03f, Color::Rgb(0x37474F).Tinted(tint));
+    UnitSquare::Polygon(draw, s, {{0.56f, 0.57f}, {0.60f, 0.53f}, {0.74f, 0.40f}, {0.72f, 0.38f}},
+                        Color::Rgb(0xE53935).Tinted(tint));
+    UnitSquare::Circle(draw, s, 0.58f, 0.55f, 0.03f, Color::Rgb(0x37474F).Tinted(tint));
 }
 
 void PowerupPainter::LevelUp(DrawList& draw, const Rect& rect, Color tint)
 {
     const Rect s = IconPainter::Square(rect);
     Halo(draw, s, Color::Rgb(0xAB47BC), tint);
-    IconPainter::Egg(draw, Part(s, 0.12f, 0.3f, 0.52f, 0.58f), tint);
+    IconPainter::Egg(draw, UnitSquare::Part(s, 0.12f, 0.3f, 0.52f, 0.58f), tint);
     // Two arrows stacked: two levels up.
-    IconPainter::UpArrow(draw, Part(s, 0.56f, 0.34f, 0.32f, 0.32f), tint);
-    IconPainter::UpArrow(draw, Part(s, 0.56f, 0.12f, 0.32f, 0.32f), tint);
+    IconPainter::UpArrow(draw, UnitSquare::Part(s, 0.56f, 0.34f, 0.32f, 0.32f), tint);
+    IconPainter::UpArrow(draw, UnitSquare::Part(s, 0.56f, 0.12f, 0.32f, 0.32f), tint);
 }
 
 void PowerupPainter::Gold(DrawList& draw, const Rect& rect, Color tint)
@@ -130,12 +106,12 @@ void PowerupPainter::Gold(DrawList& draw, const Rect& rect, Color tint)
     const Rect s = IconPainter::Square(rect);
     Halo(draw, s, Color::Rgb(0xFFB300), tint);
     // A pile of coins: three at the back, two in front, one on top.
-    IconPainter::Coin(draw, Part(s, 0.12f, 0.46f, 0.3f, 0.3f), tint);
-    IconPainter::Coin(draw, Part(s, 0.35f, 0.5f, 0.3f, 0.3f), tint);
-    IconPainter::Coin(draw, Part(s, 0.58f, 0.46f, 0.3f, 0.3f), tint);
-    IconPainter::Coin(draw, Part(s, 0.24f, 0.3f, 0.3f, 0.3f), tint);
-    IconPainter::Coin(draw, Part(s, 0.46f, 0.3f, 0.3f, 0.3f), tint);
-    IconPainter::Coin(draw, Part(s, 0.35f, 0.14f, 0.3f, 0.3f), tint);
+    IconPainter::Coin(draw, UnitSquare::Part(s, 0.12f, 0.46f, 0.3f, 0.3f), tint);
+    IconPainter::Coin(draw, UnitSquare::Part(s, 0.35f, 0.5f, 0.3f, 0.3f), tint);
+    IconPainter::Coin(draw, UnitSquare::Part(s, 0.58f, 0.46f, 0.3f, 0.3f), tint);
+    IconPainter::Coin(draw, UnitSquare::Part(s, 0.24f, 0.3f, 0.3f, 0.3f), tint);
+    IconPainter::Coin(draw, UnitSquare::Part(s, 0.46f, 0.3f, 0.3f, 0.3f), tint);
+    IconPainter::Coin(draw, UnitSquare::Part(s, 0.35f, 0.14f, 0.3f, 0.3f), tint);
     Sparkle(draw, s, 0.8f, 0.2f, 0.08f, tint);
 }
 
@@ -143,7 +119,7 @@ void PowerupPainter::Gem(DrawList& draw, const Rect& rect, Color tint)
 {
     const Rect s = IconPainter::Square(rect);
     Halo(draw, s, Color::Rgb(0x26C6DA), tint);
-    IconPainter::Gem(draw, Part(s, 0.18f, 0.18f, 0.64f, 0.64f), tint);
+    IconPainter::Gem(draw, UnitSquare::Part(s, 0.18f, 0.18f, 0.64f, 0.64f), tint);
     Sparkle(draw, s, 0.22f, 0.24f, 0.07f, tint);
     Sparkle(draw, s, 0.8f, 0.7f, 0.09f, tint);
     Sparkle(draw, s, 0.76f, 0.2f, 0.05f, tint);
@@ -153,7 +129,7 @@ void PowerupPainter::Treasure(DrawList& draw, const Rect& rect, Color tint)
 {
     const Rect s = IconPainter::Square(rect);
     Halo(draw, s, Color::Rgb(0x66BB6A), tint);
-    IconPainter::Chest(draw, Part(s, 0.14f, 0.16f, 0.72f, 0.72f), tint);
+    IconPainter::Chest(draw, UnitSquare::Part(s, 0.14f, 0.16f, 0.72f, 0.72f), tint);
     Sparkle(draw, s, 0.2f, 0.2f, 0.07f, tint);
     Sparkle(draw, s, 0.82f, 0.26f, 0.06f, tint);
 }

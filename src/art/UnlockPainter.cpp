@@ -7,6 +7,7 @@
 
 #include "art/DragonPainter.h"
 #include "art/IconPainter.h"
+#include "art/UnitSquare.h"
 #include "platform/render/DrawList.h"
 
 namespace wyrm
@@ -14,11 +15,6 @@ namespace wyrm
 namespace
 {
 constexpr float kPi = std::numbers::pi_v<float>;
-
-Vector2 At(const Rect& square, float u, float v)
-{
-    return {square.x + square.w * u, square.y + square.h * v};
-}
 
 // A thick stroke from a to b as one quad.
 void Bar(DrawList& draw, const Vector2& a, const Vector2& b, float width, Color color)
@@ -45,7 +41,7 @@ void TurningArrow(DrawList& draw, const Rect& s, float startAngle, Color color)
     const float radius = 0.32f;
     const float width = s.w * 0.1f;
     auto point = [&](float angle)
-    { return At(s, 0.5f + radius * std::cos(angle), 0.5f + radius * std::sin(angle)); };
+    { return UnitSquare::At(s, 0.5f + radius * std::cos(angle), 0.5f + radius * std::sin(angle)); };
     for (int i = 0; i < kSteps; ++i)
     {
         const float a0 = startAngle + kSweep * static_cast<float>(i) / kSteps;
@@ -54,10 +50,10 @@ void TurningArrow(DrawList& draw, const Rect& s, float startAngle, Color color)
     }
     const float end = startAngle + kSweep;
     const Vector2 tip = point(end + 0.35f);
-    const Vector2 outer =
-        At(s, 0.5f + (radius + 0.12f) * std::cos(end), 0.5f + (radius + 0.12f) * std::sin(end));
-    const Vector2 inner =
-        At(s, 0.5f + (radius - 0.12f) * std::cos(end), 0.5f + (radius - 0.12f) * std::sin(end));
+    const Vector2 outer = UnitSquare::At(s, 0.5f + (radius + 0.12f) * std::cos(end),
+                                         0.5f + (radius + 0.12f) * std::sin(end));
+    const Vector2 inner = UnitSquare::At(s, 0.5f + (radius - 0.12f) * std::cos(end),
+                                         0.5f + (radius - 0.12f) * std::sin(end));
     const std::array<Vector2, 3> head = {outer, tip, inner};
     draw.FillConvexPolygon(head, color);
 }
@@ -67,9 +63,9 @@ void UnlockPainter::ElementPortrait(DrawList& draw, const Rect& rect, int kind, 
 {
     const Rect s = IconPainter::Square(rect);
     const Color color = DragonPainter::KindColor(kind);
-    draw.FillEllipse(At(s, 0.5f, 0.5f), {s.w * 0.5f, s.h * 0.5f},
+    draw.FillEllipse(UnitSquare::At(s, 0.5f, 0.5f), {s.w * 0.5f, s.h * 0.5f},
                      color.Lerp(Color::Rgb(0x1B1E3C), 0.55f).Tinted(tint), 48);
-    draw.FillEllipse(At(s, 0.5f, 0.5f), {s.w * 0.44f, s.h * 0.44f},
+    draw.FillEllipse(UnitSquare::At(s, 0.5f, 0.5f), {s.w * 0.44f, s.h * 0.44f},
                      color.Lerp(Color::Rgb(0xFFFFFF), 0.55f).Tinted(tint), 48);
     const Rect body{s.x + s.w * 0.1f, s.y + s.h * 0.06f, s.w * 0.8f, s.h * 0.8f};
     DragonPainter::Paint(draw, body, kind, kPortraitLevel, tint);
@@ -84,22 +80,22 @@ void UnlockPainter::Padlock(DrawList& draw, const Rect& rect, Color tint)
                          s.w * 0.1f, Color::Rgb(0xFFB300).Tinted(tint));
     draw.FillRoundedRect({s.x + s.w * 0.16f, s.y + s.h * 0.4f, s.w * 0.68f, s.h * 0.12f},
                          s.w * 0.06f, Color::Rgb(0xFFD54F).Tinted(tint));
-    draw.FillEllipse(At(s, 0.5f, 0.62f), {s.w * 0.07f, s.h * 0.07f},
+    draw.FillEllipse(UnitSquare::At(s, 0.5f, 0.62f), {s.w * 0.07f, s.h * 0.07f},
                      Color::Rgb(0x5D4037).Tinted(tint), 20);
-    Bar(draw, At(s, 0.5f, 0.64f), At(s, 0.5f, 0.78f), s.w * 0.06f,
+    Bar(draw, UnitSquare::At(s, 0.5f, 0.64f), UnitSquare::At(s, 0.5f, 0.78f), s.w * 0.06f,
         Color::Rgb(0x5D4037).Tinted(tint));
 }
 
 void UnlockPainter::Tick(DrawList& draw, const Rect& rect, Color tint)
 {
     const Rect s = IconPainter::Square(rect);
-    draw.FillEllipse(At(s, 0.5f, 0.5f), {s.w * 0.48f, s.h * 0.48f},
+    draw.FillEllipse(UnitSquare::At(s, 0.5f, 0.5f), {s.w * 0.48f, s.h * 0.48f},
                      Color::Rgb(0x2E7D32).Tinted(tint), 40);
-    draw.FillEllipse(At(s, 0.5f, 0.5f), {s.w * 0.42f, s.h * 0.42f},
+    draw.FillEllipse(UnitSquare::At(s, 0.5f, 0.5f), {s.w * 0.42f, s.h * 0.42f},
                      Color::Rgb(0x43A047).Tinted(tint), 40);
     const Color white = Color::Rgb(0xFFFFFF).Tinted(tint);
-    Bar(draw, At(s, 0.27f, 0.5f), At(s, 0.44f, 0.68f), s.w * 0.11f, white);
-    Bar(draw, At(s, 0.41f, 0.69f), At(s, 0.75f, 0.32f), s.w * 0.11f, white);
+    Bar(draw, UnitSquare::At(s, 0.27f, 0.5f), UnitSquare::At(s, 0.44f, 0.68f), s.w * 0.11f, white);
+    Bar(draw, UnitSquare::At(s, 0.41f, 0.69f), UnitSquare::At(s, 0.75f, 0.32f), s.w * 0.11f, white);
 }
 
 void UnlockPainter::SwapArrows(DrawList& draw, const Rect& rect, Color tint)
