@@ -6,6 +6,7 @@
 #include "board/MonsterManager.h"
 #include "data/BoardLimits.h"
 #include "data/CPlayerData.h"
+#include "economy/UpgradeScreen.h"
 
 namespace wyrm
 {
@@ -106,6 +107,48 @@ void BM_OfflineEvaluationMaxAway(benchmark::State& state)
     game.Quit();
 }
 BENCHMARK(BM_OfflineEvaluationMaxAway)->Unit(benchmark::kMicrosecond);
+
+// The idle scene with every area in play and full: each area's spawn timer is due and retried
+// every frame, the income is paid once a second.
+void BM_IdleFrameAllAreasOpenAndFull(benchmark::State& state)
+{
+    BenchGame game;
+    if (!BootToBoard(game))
+    {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    CPlayerData::m_UnlockedSubgroupIndex = BoardLimits::kAreaCount - 1;
+    FillBoard();
+    Engine& engine = *Engine::Current();
+    for (auto _ : state)
+    {
+        engine.RunFrame(kFrame);
+    }
+    game.Quit();
+}
+BENCHMARK(BM_IdleFrameAllAreasOpenAndFull)->Unit(benchmark::kMicrosecond);
+
+// Opening the upgrade screen works out the price and texts of every row.
+void BM_OpenUpgradeScreen(benchmark::State& state)
+{
+    BenchGame game;
+    if (!BootToBoard(game) || UpgradeScreen::Instance() == nullptr)
+    {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    UpgradeScreen& screen = *UpgradeScreen::Instance();
+    for (auto _ : state)
+    {
+        screen.OpenScreen();
+        state.PauseTiming();
+        screen.SilentCloseScreen();
+        state.ResumeTiming();
+    }
+    game.Quit();
+}
+BENCHMARK(BM_OpenUpgradeScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wyrm

@@ -13,6 +13,7 @@ const std::vector<BudgetReporter::Budget>& BudgetReporter::Budgets()
         {"BM_HeadlessStartToFirstFrame", 1e8, "headless start to first frame"},
         {"BM_BusyFrameSoftware540x960", 4e6, "busy frame, software renderer 540x960"},
         {"BM_IdleFrameFullBoardDragging", 2e4, "idle scene logic per frame, full board"},
+        {"BM_IdleFrameAllAreasOpenAndFull", 2e4, "idle scene logic per frame, all areas open"},
         {"BM_OfflineEvaluationMaxAway", 2e5, "offline evaluation at the maximum away time"},
     };
     return kBudgets;
