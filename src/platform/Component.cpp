@@ -21,6 +21,21 @@ void Component::SetEnabled(bool enabled)
     RefreshLifecycle();
 }
 
+void Component::Update()
+{
+    m_DefaultHooks |= kUpdateHook;
+}
+
+void Component::FixedUpdate()
+{
+    m_DefaultHooks |= kFixedUpdateHook;
+}
+
+void Component::LateUpdate()
+{
+    m_DefaultHooks |= kLateUpdateHook;
+}
+
 bool Component::IsActiveAndEnabled() const
 {
     return m_Live && m_Enabled && !m_Destroyed && m_Object->ActiveInHierarchy();

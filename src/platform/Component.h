@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Routine.h"
@@ -41,11 +42,11 @@ public:
     // Once, just before the component's first Update.
     virtual void Start() {}
     // Every frame while enabled and active, in creation order, after the fixed steps.
-    virtual void Update() {}
+    virtual void Update();
     // At every fixed step of 0.02 s of scaled time, before Update.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate();
     // Every frame after Update and the routines.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate();
     // Each time the component stops being enabled and active (also just before destruction).
     virtual void OnDisable() {}
     // Once, when the object or component is destroyed (at the end of the frame).
@@ -58,6 +59,10 @@ public:
     virtual void OnSceneLoaded(const std::string& sceneName) { (void)sceneName; }
 
 private:
+    static constexpr std::uint8_t kUpdateHook = 1;
+    static constexpr std::uint8_t kFixedUpdateHook = 2;
+    static constexpr std::uint8_t kLateUpdateHook = 4;
+
     friend class GameObject;
     friend class Scene;
 
@@ -70,6 +75,9 @@ private:
     bool m_Live = false;
     bool m_Started = false;
     bool m_Destroyed = false;
+    // Per-frame hooks this component's class leaves as the do-nothing default; the scene stops
+    // visiting it for them once the default has run (most components have no per-frame work).
+    std::uint8_t m_DefaultHooks = 0;
 };
 
 }  // namespace wyrm

@@ -77,14 +77,15 @@ void Scene::RegisterComponent(Component* component)
 }
 
 template <class Hook>
-void Scene::ForEachLiveComponent(Hook hook)
+void Scene::ForEachLiveComponent(Hook hook, std::uint8_t skipDefault)
 {
     // Components added during the pass wait for the next frame.
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i)
     {
         Component* component = m_Components[i];
-        if (component != nullptr && component->IsActiveAndEnabled())
+        if (component != nullptr && (component->m_DefaultHooks & skipDefault) == 0 &&
+            component->IsActiveAndEnabled())
         {
             hook(*component);
         }
@@ -93,7 +94,7 @@ void Scene::ForEachLiveComponent(Hook hook)
 
 void Scene::FixedUpdatePass()
 {
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); }, Component::kFixedUpdateHook);
 }
 
 void Scene::UpdatePass()
@@ -111,12 +112,13 @@ void Scene::UpdatePass()
                 }
             }
             c.Update();
-        });
+        },
+        Component::kUpdateHook);
 }
 
 void Scene::LateUpdatePass()
 {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent([](Component& c) { c.LateUpdate(); }, Component::kLateUpdateHook);
 }
 
 void Scene::BroadcastPause(bool paused)

@@ -78,8 +78,10 @@ private:
     friend class GameObject;
 
     void RegisterComponent(Component* component);
+    // Visits the enabled, active components in creation order, except those whose class was
+    // found to leave the hooks of `skipDefault` as the do-nothing default.
     template <class Hook>
-    void ForEachLiveComponent(Hook hook);
+    void ForEachLiveComponent(Hook hook, std::uint8_t skipDefault = 0);
     void Dispose(GameObject& object);
 
     std::string m_Name;
