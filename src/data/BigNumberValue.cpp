@@ -138,10 +138,27 @@ float RoundHalfToEven(float value)
     return std::nearbyint(value);
 }
 
-// Fixed-point text with 0 or 1 decimals of the float's exact value, exact ties away from zero.
+std::string ComposeText(ENumberNotation notation, float value, bool hasDecimal,
+                        std::string_view suffix, std::string_view prefix)
+{
+    std::string text(prefix);
+    if (notation == ENumberNotation::None)
+    {
+        text += IntegerDigits(static_cast<double>(RoundHalfToEven(value) + 0.0f));
+    }
+    else
+    {
+        text += BigNumberValue::FormatFixed(value, hasDecimal ? 1 : 0);
+        text += GetNotationSuffix(notation);
+    }
+    text += suffix;
+    return text;
+}
+}  // namespace
+
 // Promoted to double, the 24-bit mantissa times 10 fits the 53-bit significand, so the scaling
 // is exact and std::round sees the true tie.
-std::string FormatFixed(float value, int decimals)
+std::string BigNumberValue::FormatFixed(float value, int decimals)
 {
     const double scaled = static_cast<double>(value) * (decimals == 1 ? 10.0 : 1.0);
     // Adding +0.0 turns a rounded -0 into 0, so -0.04 shows "0.0" rather than "-0.0".
@@ -159,24 +176,6 @@ std::string FormatFixed(float value, int decimals)
     text += magnitude.back();
     return text;
 }
-
-std::string ComposeText(ENumberNotation notation, float value, bool hasDecimal,
-                        std::string_view suffix, std::string_view prefix)
-{
-    std::string text(prefix);
-    if (notation == ENumberNotation::None)
-    {
-        text += IntegerDigits(static_cast<double>(RoundHalfToEven(value) + 0.0f));
-    }
-    else
-    {
-        text += FormatFixed(value, hasDecimal ? 1 : 0);
-        text += GetNotationSuffix(notation);
-    }
-    text += suffix;
-    return text;
-}
-}  // namespace
 
 bool BigNumberValue::IsValid(const BigNumberValue& amount)
 {

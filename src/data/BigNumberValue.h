@@ -73,6 +73,10 @@ struct BigNumberValue
     static std::string GetCoinValueString(ENumberNotation notation, float value, bool hasDecimal,
                                           std::string_view suffix, std::string_view prefix);
 
+    // Fixed-point text of a plain figure with 0 or 1 decimals, digits and ties as above (the
+    // device's decimal separator; no minus sign for a figure that rounds to zero).
+    static std::string FormatFixed(float value, int decimals);
+
     // The decimal separator of fixed-point texts follows the device's number format; "." until
     // set. An empty separator is refused with a logged line.
     static void SetDecimalSeparator(std::string_view separator);

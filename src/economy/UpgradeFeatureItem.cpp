@@ -31,18 +31,6 @@ std::string ShortestFloat(float value)
     return std::string(buffer, result.ptr);
 }
 
-// One decimal of the float's exact value, exact ties away from zero, as the stat texts show
-// figures ("9.9"). Promoted to double, the scaling by 10 is exact.
-std::string OneDecimal(float value)
-{
-    const long long tenths = std::llround(static_cast<double>(value) * 10.0);
-    const long long magnitude = tenths < 0 ? -tenths : tenths;
-    std::string text = tenths < 0 ? "-" : "";
-    text += std::to_string(magnitude / 10) + BigNumberValue::GetDecimalSeparator() +
-            std::to_string(magnitude % 10);
-    return text;
-}
-
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
 {
     if (from.empty())
@@ -166,8 +154,8 @@ void UpgradeFeatureItem::EvaluateStatTexts(int k)
     const float before = m_StartingStat + sign * (m_StatChangePerLevel * static_cast<float>(k));
     const float after =
         m_StartingStat + sign * (m_StatChangePerLevel * static_cast<float>(std::int64_t{k} + 1));
-    SetLabel(m_PreChangeStat, OneDecimal(before) + m_StatSuffix);
-    SetLabel(m_PostChangeStat, OneDecimal(after) + m_StatSuffix);
+    SetLabel(m_PreChangeStat, BigNumberValue::FormatFixed(before, 1) + m_StatSuffix);
+    SetLabel(m_PostChangeStat, BigNumberValue::FormatFixed(after, 1) + m_StatSuffix);
 }
 
 void UpgradeFeatureItem::EvaluateLevelUpSpecialUI(int currentSpawnLevel)

@@ -16,44 +16,44 @@ BattleModePort GamePorts::s_DefaultBattleMode;
 
 void GamePorts::Use(BoardPort* port)
 {
-    s_Board = port ? port : &s_DefaultBoard;
+    Assign(s_Board, port, s_DefaultBoard);
 }
 void GamePorts::Use(IdleModePort* port)
 {
-    s_IdleMode = port ? port : &s_DefaultIdleMode;
+    Assign(s_IdleMode, port, s_DefaultIdleMode);
 }
 void GamePorts::Use(BackendPort* port)
 {
-    s_Backend = port ? port : &s_DefaultBackend;
+    Assign(s_Backend, port, s_DefaultBackend);
 }
 void GamePorts::Use(CloudSavePort* port)
 {
-    s_CloudSave = port ? port : &s_DefaultCloudSave;
+    Assign(s_CloudSave, port, s_DefaultCloudSave);
 }
 void GamePorts::Use(NotificationPort* port)
 {
-    s_Notifications = port ? port : &s_DefaultNotifications;
+    Assign(s_Notifications, port, s_DefaultNotifications);
 }
 void GamePorts::Use(AnalyticsPort* port)
 {
-    s_Analytics = port ? port : &s_DefaultAnalytics;
+    Assign(s_Analytics, port, s_DefaultAnalytics);
 }
 
 void GamePorts::Use(BoardScreensPort* port)
 {
-    s_BoardScreens = port ? port : &s_DefaultBoardScreens;
+    Assign(s_BoardScreens, port, s_DefaultBoardScreens);
 }
 void GamePorts::Use(BattleTeamPort* port)
 {
-    s_BattleTeam = port ? port : &s_DefaultBattleTeam;
+    Assign(s_BattleTeam, port, s_DefaultBattleTeam);
 }
 void GamePorts::Use(RankScreensPort* port)
 {
-    s_RankScreens = port ? port : &s_DefaultRankScreens;
+    Assign(s_RankScreens, port, s_DefaultRankScreens);
 }
 void GamePorts::Use(BattleModePort* port)
 {
-    s_BattleMode = port ? port : &s_DefaultBattleMode;
+    Assign(s_BattleMode, port, s_DefaultBattleMode);
 }
 
 void GamePorts::ResetStatics()

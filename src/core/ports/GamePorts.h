@@ -48,6 +48,13 @@ public:
     static void ResetStatics();
 
 private:
+    // A registered port, or the default when none is given.
+    template <class Port>
+    static void Assign(Port*& slot, Port* port, Port& fallback)
+    {
+        slot = port != nullptr ? port : &fallback;
+    }
+
     static BoardPort s_DefaultBoard;
     static IdleModePort s_DefaultIdleMode;
     static BackendPort s_DefaultBackend;
